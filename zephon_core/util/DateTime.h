@@ -46,28 +46,51 @@ public:
     // A new record is the invalid record.
     DateTime() = default;
 
+    // Copies the calendar fields (year counted from 1900, month 0-11). A field
+    // outside the record's range (a year before 2000 or after 2254 among them)
+    // gives the invalid record rather than a wrapped byte; a leap second 60
+    // is kept as 59.
     static DateTime fromTm(const std::tm &fields);
-    // Local time of `secondsSinceEpoch`; the invalid record when the conversion fails.
+    // Local time of `secondsSinceEpoch`; the invalid record when the conversion
+    // fails or the local year lies outside 2000-2254.
     static DateTime fromTime(std::time_t secondsSinceEpoch);
     // Local time of `point`; the invalid record outside earliest..latest.
     static DateTime fromTimePoint(TimePoint point);
 
     // Seconds since the epoch of the record read as local time; the platform's
-    // rules decide the daylight-saving state.
+    // rules decide the daylight-saving state. -1 for a record that is not valid.
     std::time_t toTime() const;
 
     void setInvalid();
     bool isValid() const;
 
-    // "%d %b %Y" (05 Mar 2024); empty when the day, month or year byte is 255.
+    // "%d %b %Y" through the C library (05 Mar 2024); empty when the day, month
+    // or year byte is 255, or the month byte names no month.
     QString dateText() const;
     // "hh:mm:ss" or "hh:mm"; empty when the seconds, minutes or hours byte is 255.
     QString timeText(bool withSeconds) const;
 
     // Equality ignores the weekday; order compares year, month, day, hours,
     // minutes, seconds as unsigned bytes.
-    friend bool operator==(const DateTime &a, const DateTime &b);
-    friend bool operator<(const DateTime &a, const DateTime &b);
+    friend bool operator==(const DateTime &a, const DateTime &b)
+    {
+        return a.year == b.year && a.month == b.month && a.day == b.day && a.hours == b.hours
+            && a.minutes == b.minutes && a.seconds == b.seconds;
+    }
+    friend bool operator<(const DateTime &a, const DateTime &b)
+    {
+        if (a.year != b.year)
+            return a.year < b.year;
+        if (a.month != b.month)
+            return a.month < b.month;
+        if (a.day != b.day)
+            return a.day < b.day;
+        if (a.hours != b.hours)
+            return a.hours < b.hours;
+        if (a.minutes != b.minutes)
+            return a.minutes < b.minutes;
+        return a.seconds < b.seconds;
+    }
     friend bool operator>(const DateTime &a, const DateTime &b) { return b < a; }
 };
 
