@@ -28,13 +28,15 @@ std::string latin1(const QString &format, const QString &argument)
 
 // The framework's value and structural types without factories; the stored
 // structural classes (52 ObjectBase, 53 DirectoryBase, 55 ObjectTag) register
-// beside their classes.
+// beside their classes. Code 17 names the QPoint element of the streams, which
+// the text form must be able to write and read; 15 stays unused.
 const TypeRegistration s_frameworkTypes[] = {
     {0, "int32"},      {1, "int16"},       {2, "int8"},       {3, "uint32"},
     {4, "uint16"},     {5, "uint8"},       {6, "vector"},     {7, "list"},
     {8, "map"},        {9, "set"},         {10, "float"},     {11, "double"},
     {12, "bool"},      {13, "string"},     {14, "QUuid"},     {16, "pair"},
-    {18, "NULL"},      {19, "bitset"},     {20, "QHash"},     {21, "QByteArray"},
+    {17, "QPoint"},    {18, "NULL"},       {19, "bitset"},    {20, "QHash"},
+    {21, "QByteArray"},
     {22, "QDateTime"}, {23, "QDate"},      {24, "bitvector"}, {25, "QTime"},
     {26, "QRect"},     {27, "QSize"},      {28, "uint64"},    {29, "QPointF"},
     {30, "QSizeF"},    {31, "QList"},      {32, "QVariant"},  {33, "QStringList"},
