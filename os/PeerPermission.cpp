@@ -1,0 +1,7 @@
+#include "os/PeerPermission.h"
+
+bool isPermittedPeer(quint32 address)
+{
+    Q_UNUSED(address);
+    return false;
+}
