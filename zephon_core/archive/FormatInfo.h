@@ -1,0 +1,31 @@
+#pragma once
+
+// How a database stores itself: given when a database is made and copied
+// into it. A plain value; any thread.
+
+#include <QtCore/QString>
+
+namespace Archive {
+
+struct FormatInfo
+{
+    // A delay of this many milliseconds switches autosaving off.
+    static constexpr qint32 kAutoSaveDisabled = 2147483647;
+    // The archive format version written into new files.
+    static constexpr quint16 kCurrentFormatVersion = 780;
+
+    QString applicationName;
+    // The project's format uses the folder layout (false) and binary storage.
+    bool singleFile = false;
+    bool binary = true;
+    QString binaryExtension = QStringLiteral("qeva");
+    QString textExtension = QStringLiteral("qevat");
+    // The header file inside a database folder.
+    QString headerFileName = QStringLiteral(".tansel_project");
+    quint16 formatVersion = kCurrentFormatVersion;
+    // Milliseconds; kAutoSaveDisabled for none.
+    qint32 quietAutoSaveDelayMs = kAutoSaveDisabled;
+    qint32 maxAutoSaveDelayMs = kAutoSaveDisabled;
+};
+
+} // namespace Archive
