@@ -1,9 +1,11 @@
 #include "zephon_core/archive/ArrayBase.h"
 
 #include "zephon_core/archive/ArchiveException.h"
+#include "zephon_core/archive/ArrayFiles.h"
 #include "zephon_core/archive/Database.h"
 #include "zephon_core/archive/EditContext.h"
 #include "zephon_core/archive/ObjectEdit.h"
+#include "os/DebugOutput.h"
 
 #include <mutex>
 
@@ -115,6 +117,50 @@ void ArrayBase::releaseId(ObjectId id)
     if (slot(id).hasObject())
         throw archive_exception(archive_exception::kRecoverIdFailed, id, m_id, m_database.id());
     m_allocator.release(id);
+}
+
+bool ArrayBase::setBinary(bool binary)
+{
+    const bool wasBinary = isBinary();
+    m_flags &= ~(ArrayInfo::kBinaryForm | ArrayInfo::kTextForm);
+    m_flags |= binary ? ArrayInfo::kBinaryForm : ArrayInfo::kTextForm;
+    return wasBinary;
+}
+
+quint32 ArrayBase::setSegmentSize(quint32 size)
+{
+    const quint32 previous = segmentSize();
+    m_flags = (m_flags & ~ArrayInfo::kSegmentSizeMask) | (size & ArrayInfo::kSegmentSizeMask);
+    return previous;
+}
+
+void ArrayBase::load(InStream *stream, const QString &folder, quint16 version, const QVariant &context,
+                     quint16 *loadedVersion)
+{
+    Internal::ArrayFiles::load(*this, stream, folder, version, context, loadedVersion);
+}
+
+void ArrayBase::save(OutStream *stream, quint16 version, const QString &folder, bool full,
+                     const DatabaseCallbacks *callbacks)
+{
+    Internal::ArrayFiles::save(*this, stream, version, folder, full, callbacks);
+}
+
+void ArrayBase::loadSlot(ObjectId id, PointerBase value)
+{
+    const quint32 limit = m_capacity != 0 ? m_capacity : kUnlimitedLoadLimit;
+    if (id >= limit || slot(id).hasObject())
+        throw archive_exception(archive_exception::kArrayLoadError, id, m_id, m_database.id());
+    growSlots(id + 1);
+    if (value.hasObject()) {
+        value.mutableBaseObject()->setObjectId(id);
+        // The allocator is fresh while loading and the slot empty, so only
+        // an id the allocator cannot hold is refused; the object stays.
+        if (!allocateId(id))
+            debugPrintf("Object %u of array %u loaded without an id reservation\n", unsigned(id), unsigned(m_id));
+        ++m_objectCount;
+    }
+    m_slots[id] = std::move(value);
 }
 
 void ArrayBase::markForSaving(ObjectId id)

@@ -20,15 +20,20 @@
 #include "zephon_core/archive/ArrayInfo.h"
 #include "zephon_core/archive/ChangeSet.h"
 #include "zephon_core/archive/ConstObjectPtr.h"
+#include "zephon_core/archive/DatabaseCallbacks.h"
 #include "zephon_core/archive/IdAllocator.h"
 #include "zephon_core/archive/ObjectPtr.h"
 #include "zephon_core/archive/TransponderRegistry.h"
 #include "zephon_core/util/BitVector.h"
 
 #include <QtCore/QString>
+#include <QtCore/QVariant>
 
 #include <optional>
 #include <vector>
+
+class InStream;
+class OutStream;
 
 namespace Archive {
 
@@ -41,6 +46,10 @@ class CommitBatch;
 class ZEPHON_CORE_EXPORT ArrayBase
 {
 public:
+    // Ids that an array without capacity accepts from a file: ids only a
+    // damaged file holds must not size the slot vector (24 bytes a slot).
+    static constexpr quint32 kUnlimitedLoadLimit = 1u << 22;
+
     ArrayBase(Database &database, const ArrayInfo &info);
     ArrayBase(const ArrayBase &) = delete;
     ArrayBase &operator=(const ArrayBase &) = delete;
@@ -52,6 +61,15 @@ public:
     // Under the save lock (the storage form and segment size live here).
     void setFlags(quint32 flags) { m_flags = flags; }
     bool isTransient() const { return ArrayInfo::isTransient(m_flags); }
+    // The storage form of the array's files, under the save lock; returns
+    // whether the array was binary before.
+    bool isBinary() const { return (m_flags & ArrayInfo::kBinaryForm) != 0; }
+    bool setBinary(bool binary);
+    // 0: one file for the whole array; n: a folder of files of n ids each.
+    // Under the save lock; returns the previous size. Size 0 also lifts the
+    // transient marking (restoring the previous size restores it).
+    quint32 segmentSize() const { return ArrayInfo::segmentSize(m_flags); }
+    quint32 setSegmentSize(quint32 size);
     // Highest id + 1; 0 for an unlimited array.
     quint32 capacity() const { return m_capacity; }
     Database &database() const { return m_database; }
@@ -91,6 +109,41 @@ public:
     bool isMarkedForSaving(ObjectId id) const { return id < m_idsToSave.size() && m_idsToSave.test(id); }
     void markForSaving(ObjectId id);
     void clearSaveMarks() { m_idsToSave.clear(); }
+
+    // Storage (ArrayFiles.cpp). Both do nothing for a transient array.
+    // load: from `stream` (the single-file layout) when given, otherwise
+    // from `folder`: FOLDER/NAME as a folder of segment files, else the file
+    // FOLDER/NAME.<binary extension>, else FOLDER/NAME.<text extension>;
+    // none of them leaves the array empty. The form and segment size found
+    // on disk become the array's. `version` is the highest version accepted;
+    // objects of files of another version are marked for saving. `context`
+    // is stream context value 2 of the files opened here. `loadedVersion`,
+    // when given, is raised to the versions of the files read. Throws code 9
+    // for an entry the array cannot hold (see loadSlot) or a segment file
+    // name that gives no segment size, and passes stream errors on.
+    // Call with all four locks held, on the thread opening the database.
+    void load(InStream *stream, const QString &folder, quint16 version, const QVariant &context,
+              quint16 *loadedVersion);
+    // save: into `stream` (the single-file layout) when given: every slot.
+    // Otherwise into `folder`, unless `full` only when an id is marked:
+    // FOLDER/NAME.SUFFIX for segment size 0, else the folder FOLDER/NAME
+    // with the files FIRST-LAST.SUFFIX (FIRST.SUFFIX for size 1) of the
+    // segments holding a marked id (all of them when `full`). An incremental
+    // save clears the marks afterwards, a full one keeps them. Files carry
+    // `version` and a null header blob. Callbacks [2] and [3] are called
+    // when given. Stream errors are thrown (std::runtime_error); a folder
+    // that cannot be made throws code 7. Call with the save lock held.
+    void save(OutStream *stream, quint16 version, const QString &folder, bool full,
+              const DatabaseCallbacks *callbacks);
+
+    // Stores one entry read from a file (all four locks held, while the
+    // database is opened): an empty slot keeps only its sequence number and
+    // stamp; an object gets the id, the id is taken from the allocator and
+    // the object count rises. The slot vector grows to id + 1. Throws code 9
+    // (the id and this array) for an id at or above the capacity (at or
+    // above kUnlimitedLoadLimit without capacity), or when the slot already
+    // holds an object.
+    void loadSlot(ObjectId id, PointerBase value);
 
     TransponderRegistry &objectTransponders() { return m_objectTransponders; }
     TransponderRegistry &arrayTransponders() { return m_arrayTransponders; }

@@ -4,12 +4,15 @@
 #include "zephon_core/archive/ArrayBase.h"
 #include "zephon_core/archive/ArrayChangeSignal.h"
 #include "zephon_core/archive/CommitBatch.h"
+#include "zephon_core/archive/DatabaseFiles.h"
 #include "zephon_core/archive/EditContext.h"
 #include "zephon_core/archive/ObjectChangeSignal.h"
 #include "zephon_core/archive/ThreadEditContexts.h"
 #include "os/DebugOutput.h"
+#include "os/Log.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QTimerEvent>
 
 #include <algorithm>
 #include <chrono>
@@ -103,6 +106,8 @@ Database::Database(DatabaseId id, const FormatInfo &format, std::span<const Arra
     , m_quietAutoSaveDelayMs(format.quietAutoSaveDelayMs)
     , m_maxAutoSaveDelayMs(raisedMaxDelay(format.quietAutoSaveDelayMs, format.maxAutoSaveDelayMs))
     , m_deliveryClock(&steadyMicroseconds)
+    , m_autoSave(std::make_unique<AutoSaveScheduler>(*this, m_quietAutoSaveDelayMs, m_maxAutoSaveDelayMs,
+                                                     [this] { autoSave(); }))
 {
     m_arrays.reserve(16);
     for (const ArrayInfo &info : sectionTable) {
@@ -486,9 +491,24 @@ void Database::setDeliveryClock(MonotonicClock clock)
 
 void Database::startAutoSaveTimer()
 {
-    // TODO(database storage): start the quiet and maximum autosave timers
-    // here, with the timerEvent that saves. Until then a request shows only
-    // in the modified flag.
+    m_autoSave->request();
+}
+
+void Database::timerEvent(QTimerEvent *event)
+{
+    if (!m_autoSave->handleTimer(event->timerId()))
+        QObject::timerEvent(event);
+}
+
+void Database::autoSave()
+{
+    std::lock_guard save(m_saveLock);
+    try {
+        saveDatabase(*this, 0);
+    } catch (const std::runtime_error &e) {
+        logPrintfCode(114, "Error autosaving database\n");
+        debugPrintf("%s - autosaving database %d\n", e.what(), int(m_id));
+    }
 }
 
 } // namespace Archive

@@ -23,6 +23,7 @@
 #include "zephon_core/ZephonCoreGlobal.h"
 #include "zephon_core/archive/ArchiveIds.h"
 #include "zephon_core/archive/ArrayInfo.h"
+#include "zephon_core/archive/AutoSaveScheduler.h"
 #include "zephon_core/archive/ChangeSet.h"
 #include "zephon_core/archive/ChangeSnapshot.h"
 #include "zephon_core/archive/DatabaseCallbacks.h"
@@ -182,13 +183,26 @@ public:
     // For tests: the clock that times deliveries (null restores the default).
     void setDeliveryClock(MonotonicClock clock);
 
+    // The autosave timers (on the database's thread); tests replace their
+    // timer source.
+    AutoSaveScheduler &autoSaveScheduler() { return *m_autoSave; }
+
 signals:
     // Emitted by commits that changed a persistent array, after delivery.
     void requestAutoSaveTimer();
 
 public slots:
-    // Starts the autosave timers (on the database's thread).
+    // Starts the autosave timers (on the database's thread): the quiet timer
+    // again, the maximum timer unless it runs. Nothing when the quiet delay
+    // is FormatInfo::kAutoSaveDisabled.
     void startAutoSaveTimer();
+
+protected:
+    // An autosave timer saves the database (not full, no new revision) under
+    // the save lock; a failure is logged with code 114 and leaves the
+    // modified flag set, so the next request tries again. Other timers pass
+    // to QObject.
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     friend class ThreadEditContexts;
@@ -200,6 +214,7 @@ private:
     bool releaseReservedIds(const EditContext &context);
     // A transaction left open by a thread that ended.
     void abandonContext(const EditContext &context);
+    void autoSave();
 
     const quint64 m_serial; // unique in the process, unlike ids and addresses
     bool m_initialised = false;
@@ -230,6 +245,7 @@ private:
 
     DatabaseCallbacks m_callbacks; // save and delivery locks
     std::atomic<MonotonicClock> m_deliveryClock;
+    std::unique_ptr<AutoSaveScheduler> m_autoSave; // database's thread
 };
 
 } // namespace Archive

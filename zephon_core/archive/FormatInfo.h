@@ -3,6 +3,8 @@
 // How a database stores itself: given when a database is made and copied
 // into it. A plain value; any thread.
 
+#include "zephon_core/archive/ArchiveFormat.h"
+
 #include <QtCore/QString>
 
 namespace Archive {
@@ -11,8 +13,6 @@ struct FormatInfo
 {
     // A delay of this many milliseconds switches autosaving off.
     static constexpr qint32 kAutoSaveDisabled = 2147483647;
-    // The archive format version written into new files.
-    static constexpr quint16 kCurrentFormatVersion = 780;
 
     QString applicationName;
     // The project's format uses the folder layout (false) and binary storage.
@@ -22,6 +22,7 @@ struct FormatInfo
     QString textExtension = QStringLiteral("qevat");
     // The header file inside a database folder.
     QString headerFileName = QStringLiteral(".tansel_project");
+    // The archive format version written into new files.
     quint16 formatVersion = kCurrentFormatVersion;
     // Milliseconds; kAutoSaveDisabled for none.
     qint32 quietAutoSaveDelayMs = kAutoSaveDisabled;
