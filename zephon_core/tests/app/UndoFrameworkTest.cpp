@@ -71,6 +71,14 @@ public:
     std::vector<qint32> lastRunSeenAfterEdit;
 
 protected:
+    // Takes over the new value of a later edit of the same note (merging).
+    void adoptNewValue(const SetNoteCommand &later)
+    {
+        m_new = later.m_new;
+        setText(later.text());
+    }
+
+protected:
     void doArchiveEdit() override
     {
         set(m_new);
@@ -244,6 +252,51 @@ TEST_F(UndoFrameworkTest, StackKeepsTwentyCommands)
     while (stack()->canUndo())
         stack()->undo();
     EXPECT_EQ(noteValue(0), 1) << "the oldest command was dropped";
+}
+
+namespace {
+
+// Consecutive edits of one note merge into one undo step, as property edits do.
+class MergingSetNoteCommand : public SetNoteCommand
+{
+public:
+    MergingSetNoteCommand(Archive::ObjectId id, int value)
+        : SetNoteCommand(id, value)
+        , m_noteId(id)
+    {
+    }
+
+    int id() const override { return 4242; }
+    bool mergeWith(const QUndoCommand *other) override
+    {
+        const auto *next = static_cast<const MergingSetNoteCommand *>(other);
+        if (next->m_noteId != m_noteId)
+            return false;
+        adoptNewValue(*next);
+        return true;
+    }
+
+private:
+    Archive::ObjectId m_noteId;
+};
+
+} // namespace
+
+TEST_F(UndoFrameworkTest, ConsecutiveEditsOfOneNoteMergeIntoOneStep)
+{
+    UndoController::push<MergingSetNoteCommand>(0, 1);
+    UndoController::push<MergingSetNoteCommand>(0, 2);
+    UndoController::push<MergingSetNoteCommand>(0, 3);
+    UndoController::push<MergingSetNoteCommand>(1, 9);
+    EXPECT_EQ(stack()->count(), 2);
+    EXPECT_EQ(noteValue(0), 3);
+
+    stack()->undo();
+    stack()->undo();
+    EXPECT_EQ(noteValue(0), 0) << "one undo reverts the whole merged run";
+    EXPECT_EQ(noteValue(1), 0);
+    stack()->redo();
+    EXPECT_EQ(noteValue(0), 3) << "the merged step redoes to the last value";
 }
 
 namespace {
