@@ -1,0 +1,3 @@
+#include "zephon_core/app/ArchiveProjectInitialiser.h"
+
+ArchiveProjectInitialiser::~ArchiveProjectInitialiser() = default;
