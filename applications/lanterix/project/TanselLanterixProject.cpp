@@ -1,5 +1,8 @@
 #include "applications/lanterix/project/TanselLanterixProject.h"
 
+#include "applications/lanterix/project/ControllerSaveSelection.h"
+#include "applications/lanterix/project/ProjectContainer.h"
+
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
@@ -56,4 +59,28 @@ int TanselLanterixProject::readHeader(QIODevice *device, QString &errorText)
     header() = before;
     errorText = tr("%1 cannot open %2 projects").arg(QLatin1String(kProductName), QLatin1String(kOtherProductName));
     return TanselProjectHeader::kInvalid;
+}
+
+int TanselLanterixProject::prepareExistingFolder(const QString &folderPath, QString &errorText)
+{
+    static const QStringList cachedFolders{
+        QStringLiteral("archive.qeva"),       QStringLiteral("io_modules"),
+        QStringLiteral("web_interface"),      QStringLiteral("custom_theme"),
+        QStringLiteral("custom_certificate"), QStringLiteral("gobos"),
+    };
+    return removeCachedFolders(folderPath, cachedFolders, errorText);
+}
+
+bool TanselLanterixProject::writeContents(QIODevice *device, quint64 *counter, ProgressHandler *progress)
+{
+    ProjectContainerSources sources;
+    sources.workingFolder = folderPath();
+    sources.databaseId = databaseId();
+    sources.folderLock = &m_folderLock;
+    QString errorText;
+    const bool written = saveProjectContainer(device, sources, ControllerSaveSelection::wholeProject(m_resourceTypeFlags),
+                                              counter, progress, &errorText);
+    if (!written)
+        setErrorText(errorText);
+    return written;
 }

@@ -11,6 +11,7 @@
 #include "applications/lanterix/project/TanselEditorProject.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QRecursiveMutex>
 
 #include <functional>
 
@@ -33,6 +34,14 @@ public:
     // Replaces how questions to the user are shown (default: QMessageBox::exec).
     void setMessageBoxRunner(MessageBoxRunner runner);
 
+    // Which kinds of outside resources the whole-project save packs; set by
+    // the application when it commits the project.
+    void setResourceTypeFlags(quint32 flags) { m_resourceTypeFlags = flags; }
+    [[nodiscard]] quint32 resourceTypeFlags() const { return m_resourceTypeFlags; }
+    // Held while the database folder is listed and copied for a save, so a
+    // controller's save and a project save never see each other's files half-written.
+    [[nodiscard]] QRecursiveMutex &folderLock() { return m_folderLock; }
+
 protected:
     // "Project is locked": true only when the user chose "Break Lock". The
     // box is parented to the active window.
@@ -41,7 +50,16 @@ protected:
     // fails with -1 and "%1 cannot open %2 projects", and the project keeps
     // the header it had before.
     [[nodiscard]] int readHeader(QIODevice *device, QString &errorText) override;
+    // Clears the folders the container rewrites on every open ("archive.qeva",
+    // "io_modules", "web_interface", "custom_theme", "custom_certificate",
+    // "gobos"); 1 with "Failed to remove old cached data" when one cannot go.
+    [[nodiscard]] int prepareExistingFolder(const QString &folderPath, QString &errorText) override;
+    // Writes the whole-project container after the header; false (with the
+    // reason as the error text) when any member could not be written.
+    [[nodiscard]] bool writeContents(QIODevice *device, quint64 *counter, ProgressHandler *progress) override;
 
 private:
     MessageBoxRunner m_runMessageBox;
+    quint32 m_resourceTypeFlags = 0;
+    QRecursiveMutex m_folderLock;
 };
