@@ -12,7 +12,12 @@
 #include <cstdlib>
 #include <ctime>
 
-#if defined(QUELBY_TEST_APP_WIDGETS)
+#if defined(QUELBY_TEST_APP_CUSTOM)
+#include <QtCore/QCoreApplication>
+#include <memory>
+// Provided by the test executable; called once, after the environment is set.
+std::unique_ptr<QCoreApplication> createTestApplication(int &argc, char **argv);
+#elif defined(QUELBY_TEST_APP_WIDGETS)
 #include <QtWidgets/QApplication>
 using TestApplication = QApplication;
 #elif defined(QUELBY_TEST_APP_GUI)
@@ -58,6 +63,10 @@ int main(int argc, char **argv)
     setDefaultEnv("LC_ALL", "C.UTF-8");
     tzset();
 
+#if defined(QUELBY_TEST_APP_CUSTOM)
+    const std::unique_ptr<QCoreApplication> app = createTestApplication(argc, argv);
+#else
     TestApplication app(argc, argv);
+#endif
     return RUN_ALL_TESTS();
 }
