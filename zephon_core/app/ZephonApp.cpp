@@ -8,6 +8,7 @@
 #include "zephon_core/app/RunOnMainEvent.h"
 #include "zephon_core/archive/ArchiveException.h"
 #include "zephon_core/archive/ArrayTransponder.h"
+#include "zephon_core/archive/Database.h"
 #include "zephon_core/archive/DatabaseFiles.h"
 #include "zephon_core/archive/DatabaseRegistry.h"
 #include "zephon_core/archive/ObjectTransponder.h"
@@ -997,7 +998,14 @@ void ZephonApp::archiveProject()
     OperationRange range(&progress, std::vector<quint64>{1, 4});
     beforeArchive(&progress);
     range.advance();
-    const bool ok = saveProjectTo(*project, path, true, &progress, handler);
+    // A database error while writing the copy is reported like one of save
+    // as new; it must not leave this request (it runs from an action).
+    bool ok = false;
+    try {
+        ok = saveProjectTo(*project, path, true, &progress, handler);
+    } catch (const Archive::archive_exception &error) {
+        showArchiveErrorBox(standardText(4), standardText(18), error);
+    }
     afterArchive(ok);
 }
 
@@ -1020,6 +1028,33 @@ bool ZephonApp::saveProjectTo(ArchiveProject &project, const QString &path, bool
         return reportError();
     range.advance();
 
+    // Saving as new moves the open database into the new working folder
+    // before anything is committed. Until the new file is written the open
+    // project still owns that database, so every failure moves it back:
+    // otherwise later saves of the open project would write the database into
+    // a folder its own file never packs, and report success.
+    bool moved = false;
+    bool succeeded = false;
+    QString previousDatabasePath;
+    const auto moveBack = qScopeGuard([&] {
+        if (!moved || succeeded)
+            return;
+        // The storage left in the open project's folder is the state before
+        // the move; the database in memory holds everything, so it is written
+        // there again whole (a copy never goes into a folder with entries).
+        const QFileInfo previous(previousDatabasePath);
+        if (previous.isDir())
+            QDir(previousDatabasePath).removeRecursively();
+        else if (previous.exists())
+            QFile::remove(previousDatabasePath);
+        // Runs while a failure unwinds: an error here is reported, never thrown.
+        try {
+            moveDatabaseToFolder(m_project->folderPath(), m_project->uuid(), m_project->databaseId());
+        } catch (const Archive::archive_exception &error) {
+            showArchiveErrorBox(standardText(3), standardText(18), error);
+        }
+    });
+
     if (asArchive) {
         const Archive::DatabaseId archiveId = createArchiveDatabase(project.folderPath(), uuid, handler);
         if (archiveId == Archive::kNoDatabase)
@@ -1027,7 +1062,9 @@ bool ZephonApp::saveProjectTo(ArchiveProject &project, const QString &path, bool
         project.setDatabaseId(archiveId);
     } else {
         project.setDatabaseId(m_project->databaseId());
+        previousDatabasePath = Archive::database(m_project->databaseId()).path();
         moveDatabaseToFolder(project.folderPath(), uuid, m_project->databaseId());
+        moved = true;
     }
     project.setModified(false);
     range.advance();
@@ -1055,5 +1092,6 @@ bool ZephonApp::saveProjectTo(ArchiveProject &project, const QString &path, bool
     range.advance();
     if (!project.save(path, progress))
         return reportError();
+    succeeded = true;
     return true;
 }

@@ -1,7 +1,10 @@
 #include "FakeZephonApp.h"
 
+#include "zephon_core/app/MessageHandler.h"
+#include "zephon_core/archive/ArchiveException.h"
 #include "zephon_core/archive/ArchiveFormat.h"
 #include "zephon_core/archive/ArrayInfo.h"
+#include "zephon_core/archive/DatabaseFiles.h"
 #include "zephon_core/archive/DatabaseRegistry.h"
 #include "zephon_core/archive/FormatInfo.h"
 #include "zephon_core/archive/InStream.h"
@@ -29,6 +32,12 @@ const std::array<Archive::ArrayInfo, 3> &sectionTable()
         {Archive::kNoArray, 0, QString(), 0},
     }};
     return table;
+}
+
+// Where a project's database lives inside its working folder.
+QString databasePath(const QString &workingFolderPath)
+{
+    return workingFolderPath + QStringLiteral("/archive.qeva");
 }
 
 } // namespace
@@ -125,7 +134,7 @@ Archive::OpenParams FakeZephonApp::databaseOpenParams(const QString &workingFold
 {
     record(QStringLiteral("databaseOpenParams(%1)").arg(existing ? "true" : "false"));
     Archive::OpenParams params;
-    params.path = workingFolderPath + QStringLiteral("/archive.qeva");
+    params.path = databasePath(workingFolderPath);
     params.mustExist = existing;
     return params;
 }
@@ -154,6 +163,42 @@ QString FakeZephonApp::chooseProjectToOpen()
     return chooseProject ? chooseProject() : QString();
 }
 
+void FakeZephonApp::moveDatabaseToFolder(const QString &workingFolderPath, const QUuid &uuid,
+                                         Archive::DatabaseId databaseId)
+{
+    record(QStringLiteral("moveDatabaseToFolder"));
+    Archive::saveDatabaseAs(databasePath(workingFolderPath), Archive::kCurrentFormatVersion,
+                            Archive::StorageForm::Keep, Archive::StorageLayout::Keep, uuid, databaseId);
+}
+
+Archive::DatabaseId FakeZephonApp::createArchiveDatabase(const QString &workingFolderPath, const QUuid &uuid,
+                                                         MessageHandler &handler)
+{
+    record(QStringLiteral("createArchiveDatabase"));
+    if (!copyArchives || !project())
+        return Archive::kNoDatabase;
+    Archive::DatabaseId copyId = Archive::kNoDatabase;
+    try {
+        const QString path = databasePath(workingFolderPath);
+        Archive::saveDatabaseCopy(path, Archive::kCurrentFormatVersion, Archive::StorageForm::Keep,
+                                  Archive::StorageLayout::Keep, uuid, project()->databaseId());
+        // A default FormatInfo has autosave switched off.
+        copyId = Archive::createDatabase(Archive::FormatInfo(), sectionTable());
+        Archive::OpenParams params;
+        params.path = path;
+        params.mustExist = true;
+        Archive::openDatabase(params, copyId);
+        return copyId;
+    } catch (const Archive::archive_exception &error) {
+        if (copyId != Archive::kNoDatabase) {
+            Archive::clearDatabase(copyId);
+            Archive::closeDatabase(copyId);
+        }
+        handler.message(Archive::errorText(error.code()));
+        return Archive::kNoDatabase;
+    }
+}
+
 const std::vector<TransponderSubscription> &FakeZephonApp::changeSubscriptions() const
 {
     record(QStringLiteral("changeSubscriptions"));
@@ -179,7 +224,7 @@ int FakeZephonApp::migrateProject(ArchiveProject &, quint16 fileFormatVersion, P
 bool FakeZephonApp::commitProject(CommitType type, const QString &, ArchiveProject &, MessageHandler &) const
 {
     record(QStringLiteral("commitProject(%1)").arg(int(type)));
-    return true;
+    return commitAnswer ? commitAnswer(type) : true;
 }
 
 void FakeZephonApp::projectIdentityChanged(const QString &workingFolderPath, const QUuid &uuid)

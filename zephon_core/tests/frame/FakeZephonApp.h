@@ -28,6 +28,9 @@ public:
     int typeId() const override { return kTypeCode; }
     std::unique_ptr<Archive::ObjectBase> clone() const override;
 
+    qint32 value() const { return m_value; }
+    void setValue(qint32 value) { m_value = value; }
+
 private:
     qint32 m_value;
 };
@@ -76,6 +79,13 @@ public:
     quint32 backups = 0;
     // Transponders alive when closingProject was last called.
     std::size_t transpondersAtClosing = 0;
+    // While set, createArchiveDatabase writes a full copy of the open
+    // database into the archive's working folder and opens it in a second
+    // database without autosave, as the application does; otherwise it keeps
+    // the frame's default (no archive database).
+    bool copyArchives = false;
+    // Called by commitProject when set: its answer (or exception) is the commit's.
+    std::function<bool(CommitType)> commitAnswer;
     int archiveEdits = 0;
     int slotDeliveries = 0;
 
@@ -98,6 +108,10 @@ protected:
     quint16 currentFormatVersion() const override;
     quint32 backupCount() const override { return backups; }
     QString chooseProjectToOpen() override;
+    void moveDatabaseToFolder(const QString &workingFolderPath, const QUuid &uuid,
+                              Archive::DatabaseId databaseId) override;
+    Archive::DatabaseId createArchiveDatabase(const QString &workingFolderPath, const QUuid &uuid,
+                                              MessageHandler &handler) override;
     const std::vector<TransponderSubscription> &changeSubscriptions() const override;
     void beforeProjectLoad(Archive::DatabaseId databaseId) override;
     void initialiseNewProject(Archive::DatabaseId databaseId, const ArchiveProjectInitialiser &initialiser) override;
