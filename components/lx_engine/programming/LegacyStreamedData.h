@@ -6,17 +6,23 @@
 // the load (which reaches it through its context value as a QVariant of
 // std::shared_ptr<LegacyStreamedData>).
 //
-// Stand-in: holds nothing yet; the load migrations complete it with the maps
-// and lists they read.
+// Stand-in: holds the tables the controller load fills; the load migrations
+// complete it with the other maps and lists they read.
 //
 // Thread: filled by the loading thread, read by the migrations after the
 // load; not locked.
 
 #include "components/lx_engine/LxEngineGlobal.h"
+#include "components/lx_engine/output/EdmxPassThroughBus.h"
 
 #include <QtCore/QMetaType>
+#include <QtCore/QPointF>
+#include <QtCore/QSize>
+#include <QtCore/QString>
 
+#include <map>
 #include <memory>
+#include <utility>
 
 class LX_ENGINE_EXPORT LegacyStreamedData
 {
@@ -24,6 +30,44 @@ public:
     LegacyStreamedData() = default;
     LegacyStreamedData(const LegacyStreamedData &) = delete;
     LegacyStreamedData &operator=(const LegacyStreamedData &) = delete;
+
+    // The screen settings of a touch station that older projects stored as a
+    // controller (types 6, 8 and 9).
+    struct TouchStationSettings
+    {
+        quint32 stationValue = 0; // the value stored before the name
+        quint32 lastValue = 0;    // the last value of the settings block
+        quint8 screenBrightness = 0;
+        quint8 screenInactiveBrightness = 0;
+        quint32 screenInactiveTimeout = 0;
+        quint32 screenOffTimeout = 0;
+        quint8 screenAutoBrightness = 0;
+        quint8 screenWakeOnProximity = 0;
+    };
+
+    // A video output (adjustment) that older video controllers held.
+    struct VideoOutput
+    {
+        QString name;
+        QPointF position;
+        QSize size;
+        quint32 angle = 0; // as in current files (older ones are scaled on load)
+        QPointF rotationCentre;
+        qint32 roundness = 0;
+        qint32 feathering = 0;
+        float redGain = 0;
+        float greenGain = 0;
+        float blueGain = 0;
+        float intensityGain = 0;
+    };
+
+    // By controller number.
+    std::map<quint32, TouchStationSettings> touchStations;
+    // By controller number, then bus index (1 or 2): the pass-through
+    // settings that older controllers kept themselves.
+    std::map<quint32, std::map<qint32, EdmxPassThroughBus>> passThroughBuses;
+    // By (controller number, output key).
+    std::map<std::pair<quint32, quint8>, VideoOutput> videoOutputs;
 };
 
 Q_DECLARE_METATYPE(std::shared_ptr<LegacyStreamedData>)

@@ -121,7 +121,11 @@ std::vector<ClassRow> classRows()
         row<AudioBuses>("AudioBuses", 105, 0),
         row<EthernetSources>("EthernetSources", 106, 0),
         row<Timeline>("Timeline", 110, 14),
-        row<Controller>("Controller", 111, 19, [](Controller &c) { c.setControllerType(4); }),
+        row<Controller>("Controller", 111, 19,
+                        [](Controller &c) {
+                            c.setType(4);
+                            c.setSerialNumber(0, QStringLiteral("0421"));
+                        }),
         row<Function>("Function", 123, 1,
                       [](Function &f) {
                           f.setName(QStringLiteral("Pan"));

@@ -393,7 +393,7 @@ TEST_F(ClipboardUniverseFromProject, UniverseWithoutPatchOfAnotherKind)
 {
     edit([&] {
         auto controller = Archive::ObjectPtr<Controller>::make();
-        controller->setControllerType(4);
+        controller->setType(4);
         add(3, controller);
         auto universe = Archive::ObjectPtr<Universe>::make();
         universe->setControllerId(3);
@@ -424,7 +424,7 @@ TEST_F(ClipboardUniverseFromProject, PatchedSacnUniverse)
         values[i] = quint8(i % 200);
     edit([&] {
         auto controller = Archive::ObjectPtr<Controller>::make();
-        controller->setControllerType(2);
+        controller->setType(2);
         add(5, controller);
         auto universe = Archive::ObjectPtr<Universe>::make();
         universe->setControllerId(5);

@@ -119,7 +119,7 @@ protected:
         Archive::Transaction transaction(m_db);
         ensureProjectDefaults(m_db);
         auto controller = Archive::ObjectPtr<Controller>::make();
-        controller->setControllerType(2);
+        controller->setType(2);
         Archive::ObjectId id = kController;
         Archive::createObject(Controller::kArrayId, id, controller, m_db);
         for (Archive::ObjectId number : {0u, 1u}) {
@@ -240,7 +240,7 @@ TEST_F(ProjectContainer, ControllerOfAnotherTypeGetsNoFramesButAManifest)
 {
     {
         Archive::Transaction transaction(m_db);
-        Archive::editObject<Controller>(kController, m_db)->setControllerType(4);
+        Archive::editObject<Controller>(kController, m_db)->setType(4);
         transaction.commit();
     }
     QByteArray bytes;
