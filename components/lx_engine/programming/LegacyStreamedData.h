@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class LX_ENGINE_EXPORT LegacyStreamedData
 {
@@ -61,6 +62,16 @@ public:
         float intensityGain = 0;
     };
 
+    // One position of the DALI patch that older DALI interfaces kept
+    // themselves.
+    struct DaliPatchEntry
+    {
+        qint32 fixture = -1; // fixture number; -1 for an empty position
+        qint32 value = 256;  // the second stored value (1 in the oldest files)
+
+        friend bool operator==(const DaliPatchEntry &, const DaliPatchEntry &) = default;
+    };
+
     // By controller number.
     std::map<quint32, TouchStationSettings> touchStations;
     // By controller number, then bus index (1 or 2): the pass-through
@@ -68,6 +79,9 @@ public:
     std::map<quint32, std::map<qint32, EdmxPassThroughBus>> passThroughBuses;
     // By (controller number, output key).
     std::map<std::pair<quint32, quint8>, VideoOutput> videoOutputs;
+    // By DALI interface number: the interface's older DALI patch, in stored
+    // order (a repeated load appends).
+    std::map<quint32, std::vector<DaliPatchEntry>> daliPatches;
 };
 
 Q_DECLARE_METATYPE(std::shared_ptr<LegacyStreamedData>)
