@@ -82,6 +82,9 @@ public:
     // By DALI interface number: the interface's older DALI patch, in stored
     // order (a repeated load appends).
     std::map<quint32, std::vector<DaliPatchEntry>> daliPatches;
+    // By KiNET power supply number: the model code that supplies stored in
+    // place of their model fields (a repeated load keeps the code read last).
+    std::map<quint32, quint32> kinetPowerSupplyModels;
 };
 
 Q_DECLARE_METATYPE(std::shared_ptr<LegacyStreamedData>)
