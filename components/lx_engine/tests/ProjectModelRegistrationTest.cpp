@@ -152,7 +152,7 @@ std::vector<ClassRow> classRows()
         row<Universe>("Universe", 189, 30,
                       [](Universe &u) {
                           u.setControllerId(3);
-                          u.setKind(Universe::kKindSacn);
+                          u.setAddress({UniverseKind::Sacn, 4, 0});
                           Universe::ChannelValues values;
                           for (int i = 0; i < Universe::kChannelCount; ++i)
                               values[size_t(i)] = quint8(i * 7);

@@ -397,7 +397,7 @@ TEST_F(ClipboardUniverseFromProject, UniverseWithoutPatchOfAnotherKind)
         add(3, controller);
         auto universe = Archive::ObjectPtr<Universe>::make();
         universe->setControllerId(3);
-        universe->setKind(1);
+        universe->setAddress({UniverseKind::Dmx, 0, 0});
         add(0, universe);
     });
     ClipboardUniverseRecord record;
@@ -428,7 +428,7 @@ TEST_F(ClipboardUniverseFromProject, PatchedSacnUniverse)
         add(5, controller);
         auto universe = Archive::ObjectPtr<Universe>::make();
         universe->setControllerId(5);
-        universe->setKind(16);
+        universe->setAddress({UniverseKind::Sacn, 0, 0});
         universe->setChannelPriorities(values);
         add(7, universe);
     });

@@ -78,14 +78,18 @@ TEST(StoredCounts, BeyondTheCapacityAreRefused)
         {"universe with 513 channels",
          streamWith(Universe::kTypeCode,
                     [](OutStream &s) {
-                        s << qint32(0) << quint16(16);
+                        s << quint32(0);
+                        s.beginElement(UniverseAddress::kRecordTag, true);
+                        s << quint32(UniverseKind::Sacn) << quint16(0);
+                        s.endElement(UniverseAddress::kRecordTag);
+                        s << quint8(100);
                         s.beginElement(StreamCode::Array, true);
                         s << quint32(513);
                         for (int i = 0; i < 513; ++i)
                             s << quint8(1);
                         s.endElement(StreamCode::Array);
                     }),
-         "Universe channel count out of range"},
+         "Stored count 513 in element array exceeds its capacity of 512"},
         {"frame array with 42 UUIDs",
          streamWith(FrameArray::kTypeCode,
                     [](OutStream &s) {
