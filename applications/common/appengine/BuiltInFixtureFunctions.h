@@ -4,7 +4,7 @@
 // numbers, which the fixture definitions' element rules recognise by name
 // and which every new project starts with. Each entry gives the object
 // number in the project's function array, the name and the bit of the
-// function's category in the flag mask (i 0, p 1, c 2, b 3, s 4, m 5, l 6,
+// function's kind, which is 1 << bit (i 0, p 1, c 2, b 3, s 4, m 5, l 6,
 // a 7). Any thread; a constant table.
 //
 // Stand-in: the table only; the fixture library completes the set of

@@ -212,7 +212,7 @@ void createDefaultFunctions(DatabaseId databaseId)
     for (const BuiltInFixtureFunction &entry : builtInFixtureFunctions()) {
         auto function = Archive::ObjectPtr<Function>::make();
         function->setName(entry.name);
-        function->setFlagMask(quint32(1) << entry.bitIndex);
+        function->setKind(qint32(1) << entry.bitIndex);
         addAt(Function::kArrayId, ObjectId(entry.objectNumber), function, databaseId);
     }
 }

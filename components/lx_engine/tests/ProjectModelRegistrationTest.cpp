@@ -129,7 +129,7 @@ std::vector<ClassRow> classRows()
         row<Function>("Function", 123, 1,
                       [](Function &f) {
                           f.setName(QStringLiteral("Pan"));
-                          f.setFlagMask(0x80000002u);
+                          f.setKind(0x82);
                       }),
         row<Group>("Group", 126, 5,
                    [](Group &g) {

@@ -229,7 +229,7 @@ TEST_F(ProjectDefaults, NewProjectInitialisation)
         auto function = Archive::getObject<Function>(entry.objectNumber, m_db);
         ASSERT_TRUE(function) << entry.name.toStdString();
         EXPECT_EQ(function->name(), entry.name);
-        EXPECT_EQ(function->flagMask(), 1u << entry.bitIndex);
+        EXPECT_EQ(function->kind(), 1 << entry.bitIndex);
     }
 
     std::vector<std::pair<qint32, QString>> playbackGroups;
