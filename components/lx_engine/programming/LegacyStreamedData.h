@@ -85,6 +85,10 @@ public:
     // By KiNET power supply number: the model code that supplies stored in
     // place of their model fields (a repeated load keeps the code read last).
     std::map<quint32, quint32> kinetPowerSupplyModels;
+    // By the number of the object whose load met them: the 16-bit hue data
+    // that fixture model elements of older streams held (a repeated load
+    // keeps the list read last).
+    std::map<quint32, std::vector<quint16>> elementHueData;
 };
 
 Q_DECLARE_METATYPE(std::shared_ptr<LegacyStreamedData>)
