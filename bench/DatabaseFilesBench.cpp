@@ -6,6 +6,7 @@
 //  - an incremental save after one edit, with the array in one file and in
 //    segments of 1000 ids (what an autosave costs after a small edit).
 
+#include "bench/BenchFixture.h"
 #include "zephon_core/archive/ArrayInfo.h"
 #include "zephon_core/archive/Database.h"
 #include "zephon_core/archive/DatabaseFiles.h"
@@ -33,60 +34,14 @@
 
 namespace {
 
-constexpr Archive::ArrayId kBenchArray = 1;
-constexpr quint32 kObjects = 60000;
-
-class StoredFixture : public Archive::ObjectBase
-{
-public:
-    static constexpr int kTypeCode = 60200;
-    static constexpr Archive::ArrayId kArrayId = kBenchArray;
-
-    StoredFixture() = default;
-    explicit StoredFixture(quint32 index)
-        : m_name(QStringLiteral("Fixture %1").arg(index))
-        , m_address(qint32(index % 512) + 1)
-        , m_universe(qint32(index / 512))
-        , m_mode(qint32(index % 7))
-        , m_rotation(double(index % 360))
-        , m_uuid(QUuid::createUuid())
-        , m_data(16, char(index))
-    {
-    }
-
-    void load(InStream &stream) override
-    {
-        stream >> m_name >> m_address >> m_universe >> m_mode >> m_rotation >> m_uuid >> m_data;
-    }
-    void save(OutStream &stream) const override
-    {
-        stream << m_name << m_address << m_universe << m_mode << m_rotation << m_uuid << m_data;
-    }
-    int typeId() const override { return kTypeCode; }
-    std::unique_ptr<Archive::ObjectBase> clone() const override { return std::make_unique<StoredFixture>(*this); }
-    void setMode(qint32 mode) { m_mode = mode; }
-
-private:
-    QString m_name;
-    qint32 m_address = 0;
-    qint32 m_universe = 0;
-    qint32 m_mode = 0;
-    double m_rotation = 0;
-    QUuid m_uuid;
-    QByteArray m_data;
-};
-
-const Archive::TypeRegistration s_registration{StoredFixture::kTypeCode, "StoredFixture",
-                                               &Archive::factoryOf<StoredFixture>};
-
 Archive::DatabaseId makeDatabase(quint32 segmentSize)
 {
     const std::array<Archive::ArrayInfo, 1> table{
-        {{kBenchArray, Archive::ArrayInfo::kBinaryForm | segmentSize, QStringLiteral("fixture"), kObjects}}};
+        {{kBenchArray, Archive::ArrayInfo::kBinaryForm | segmentSize, QStringLiteral("fixture"), kBenchObjects}}};
     return Archive::createDatabase(Archive::FormatInfo(), table);
 }
 
-// A saved database of kObjects objects in its own temporary folder.
+// A saved database of kBenchObjects objects in its own temporary folder.
 struct SavedDatabase
 {
     explicit SavedDatabase(quint32 segmentSize) : id(makeDatabase(segmentSize))
@@ -97,9 +52,9 @@ struct SavedDatabase
         params.mustExist = false;
         Archive::openDatabase(params, id);
         Archive::Transaction transaction(id);
-        for (quint32 i = 0; i < kObjects; ++i) {
+        for (quint32 i = 0; i < kBenchObjects; ++i) {
             Archive::ObjectId objectId = i;
-            Archive::createObject(kBenchArray, objectId, Archive::ObjectPtr<StoredFixture>::make(i), id);
+            Archive::createObject(kBenchArray, objectId, Archive::ObjectPtr<BenchFixture>::make(i), id);
         }
         transaction.commit();
         Archive::saveDatabase(id, 0);
@@ -131,7 +86,7 @@ void BM_SaveFull(benchmark::State &state)
 {
     const SavedDatabase saved(0);
     s_saveSeconds = timed(state, [&] { Archive::saveDatabase(saved.id, Archive::kSaveFull); });
-    state.SetItemsProcessed(state.iterations() * kObjects);
+    state.SetItemsProcessed(state.iterations() * kBenchObjects);
 }
 BENCHMARK(BM_SaveFull)->Unit(benchmark::kMillisecond);
 
@@ -160,7 +115,7 @@ void BM_Reopen(benchmark::State &state)
         Archive::closeDatabase(db);
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kObjects);
+    state.SetItemsProcessed(state.iterations() * kBenchObjects);
 }
 BENCHMARK(BM_Reopen)->Unit(benchmark::kMillisecond);
 
@@ -173,10 +128,10 @@ void BM_IncrementalSaveAfterOneEdit(benchmark::State &state)
         state.PauseTiming();
         {
             Archive::Transaction transaction(saved.id);
-            Archive::editObject<StoredFixture>(next, saved.id)->setMode(qint32(next));
+            Archive::editObject<BenchFixture>(next, saved.id)->setMode(qint32(next));
             transaction.commit();
         }
-        next = (next + 7919) % kObjects;
+        next = (next + 7919) % kBenchObjects;
         state.ResumeTiming();
         Archive::saveDatabase(saved.id, 0);
     }

@@ -12,6 +12,7 @@
 // The frame needs an application object: a minimal one is made here, with a
 // project class whose file is its working folder as a gzip tar.
 
+#include "bench/BenchFixture.h"
 #include "zephon_core/app/ArchiveProject.h"
 #include "zephon_core/app/ZephonApp.h"
 #include "zephon_core/archive/ArchiveFormat.h"
@@ -46,57 +47,11 @@
 
 namespace {
 
-constexpr Archive::ArrayId kBenchArray = 1;
-constexpr quint32 kObjects = 60000;
-
-class BenchFixture : public Archive::ObjectBase
-{
-public:
-    static constexpr int kTypeCode = 60300;
-    static constexpr Archive::ArrayId kArrayId = kBenchArray;
-
-    BenchFixture() = default;
-    explicit BenchFixture(quint32 index)
-        : m_name(QStringLiteral("Fixture %1").arg(index))
-        , m_address(qint32(index % 512) + 1)
-        , m_universe(qint32(index / 512))
-        , m_mode(qint32(index % 7))
-        , m_rotation(double(index % 360))
-        , m_uuid(QUuid::createUuid())
-        , m_data(16, char(index))
-    {
-    }
-
-    void load(InStream &stream) override
-    {
-        stream >> m_name >> m_address >> m_universe >> m_mode >> m_rotation >> m_uuid >> m_data;
-    }
-    void save(OutStream &stream) const override
-    {
-        stream << m_name << m_address << m_universe << m_mode << m_rotation << m_uuid << m_data;
-    }
-    int typeId() const override { return kTypeCode; }
-    std::unique_ptr<Archive::ObjectBase> clone() const override { return std::make_unique<BenchFixture>(*this); }
-    void setMode(qint32 mode) { m_mode = mode; }
-
-private:
-    QString m_name;
-    qint32 m_address = 0;
-    qint32 m_universe = 0;
-    qint32 m_mode = 0;
-    double m_rotation = 0;
-    QUuid m_uuid;
-    QByteArray m_data;
-};
-
-const Archive::TypeRegistration s_registration{BenchFixture::kTypeCode, "BenchFixture",
-                                               &Archive::factoryOf<BenchFixture>};
-
 const std::array<Archive::ArrayInfo, 2> &sectionTable()
 {
     using Archive::ArrayInfo;
     static const std::array<ArrayInfo, 2> table{{
-        {kBenchArray, ArrayInfo::kBinaryForm, QStringLiteral("fixture"), kObjects},
+        {kBenchArray, ArrayInfo::kBinaryForm, QStringLiteral("fixture"), kBenchObjects},
         {Archive::kNoArray, 0, QString(), 0},
     }};
     return table;
@@ -204,7 +159,7 @@ double timed(benchmark::State &state, Body body)
     return state.iterations() ? total / double(state.iterations()) : 0;
 }
 
-// A saved project file of kObjects objects, closed again.
+// A saved project file of kBenchObjects objects, closed again.
 bool makeProjectFile()
 {
     s_projectPath = QDir(s_app->temporaryFolder()).filePath(QStringLiteral("show.qbp"));
@@ -213,7 +168,7 @@ bool makeProjectFile()
         return false;
     {
         Archive::Transaction transaction;
-        for (quint32 i = 0; i < kObjects; ++i) {
+        for (quint32 i = 0; i < kBenchObjects; ++i) {
             Archive::ObjectId objectId = i;
             Archive::createObject(kBenchArray, objectId, Archive::ObjectPtr<BenchFixture>::make(i));
         }
@@ -235,7 +190,7 @@ void BM_OpenProject(benchmark::State &state)
         s_app->closeProject();
         state.ResumeTiming();
     });
-    state.SetItemsProcessed(state.iterations() * kObjects);
+    state.SetItemsProcessed(state.iterations() * kBenchObjects);
 }
 BENCHMARK(BM_OpenProject)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -249,7 +204,7 @@ void BM_SaveProjectAfterOneEdit(benchmark::State &state)
         state.PauseTiming();
         {
             Archive::Transaction transaction;
-            Archive::editObject<BenchFixture>(kObjects / 2)->setMode(99);
+            Archive::editObject<BenchFixture>(kBenchObjects / 2)->setMode(99);
             transaction.commit();
         }
         s_app->setProjectModified(true);
@@ -309,7 +264,7 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     std::printf("project of %u objects, file %.1f MB: open %.1f ms, save after one edit %.1f ms, "
                 "save as new %.1f ms\n",
-                kObjects, double(QFileInfo(s_projectPath).size()) / (1024.0 * 1024.0), s_openSeconds * 1000,
+                kBenchObjects, double(QFileInfo(s_projectPath).size()) / (1024.0 * 1024.0), s_openSeconds * 1000,
                 s_saveSeconds * 1000, s_saveAsNewSeconds * 1000);
     setFileDialogHooks({});
     s_app = nullptr;
