@@ -5,6 +5,7 @@
 // into memory or a text file, and read back the way the database reads it
 // (peek the tag, make the object from the registry, load it).
 
+#include "zephon_core/archive/ArchiveValueTypes.h"
 #include "zephon_core/archive/BinaryInStream.h"
 #include "zephon_core/archive/BinaryOutStream.h"
 #include "zephon_core/archive/ObjectBase.h"
@@ -17,8 +18,12 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QTemporaryDir>
 
 #include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace ArchiveRoundTrip {
 
@@ -83,6 +88,48 @@ inline std::unique_ptr<Archive::ObjectBase> restoreText(const QString &path)
     std::unique_ptr<Archive::ObjectBase> object = readObject(stream);
     stream.close();
     return object;
+}
+
+// Runs `read` on a binary stream bound to `bytes` (no header, version 65535).
+// Returns the text of the std::runtime_error it threw, or nothing when the
+// read succeeded.
+template <class Read>
+std::optional<std::string> readFailure(const QByteArray &bytes, Read read)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    BinaryInStream stream;
+    stream.setDevice(&buffer);
+    std::optional<std::string> failure;
+    try {
+        read(stream);
+    } catch (const std::runtime_error &error) {
+        failure = error.what();
+    }
+    stream.setDevice(nullptr);
+    return failure;
+}
+
+// A value record written through its generic stored form into a text file
+// and read back into a new record.
+template <class Record>
+Record textRoundTripValue(const Record &record)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("record.txt"));
+    {
+        TextOutStream out(kFileVersion);
+        out.open(path);
+        Archive::writeValue(out, record);
+        out.close();
+    }
+    TextInStream in;
+    in.open(path, kFileVersion);
+    Record loaded;
+    Archive::readValue(in, loaded);
+    in.close();
+    return loaded;
 }
 
 } // namespace ArchiveRoundTrip

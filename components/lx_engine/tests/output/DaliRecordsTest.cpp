@@ -3,6 +3,7 @@
 
 #include "components/lx_engine/tests/output/OldVersionStream.h"
 
+#include "components/lx_engine/tests/ArchiveRoundTrip.h"
 #include "components/lx_engine/output/DaliDeviceInstances.h"
 #include "components/lx_engine/output/DaliGroup.h"
 #include "zephon_core/archive/ArchiveValueTypes.h"
@@ -152,20 +153,7 @@ TEST(DaliDeviceInstances, RoundTripsBinaryAndText)
     EXPECT_EQ(loadRecord<DaliDeviceInstances>(780, [&](OutStream &out) { Archive::writeValue(out, device); }),
               device);
 
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("device.txt"));
-    {
-        TextOutStream out(780);
-        out.open(path);
-        Archive::writeValue(out, device);
-        out.close();
-    }
-    TextInStream in;
-    in.open(path, 780);
-    DaliDeviceInstances read;
-    Archive::readValue(in, read);
-    in.close();
-    EXPECT_EQ(read, device);
+    EXPECT_EQ(ArchiveRoundTrip::textRoundTripValue(device), device);
 }
 
 TEST(DaliDeviceInstances, HostileInstanceCountRejectsTheStream)

@@ -2,6 +2,7 @@
 // and text), the older forms and their conversions, and the range
 // arithmetic.
 
+#include "components/lx_engine/tests/ArchiveRoundTrip.h"
 #include "components/lx_engine/output/FixtureModelElement.h"
 #include "components/lx_engine/programming/LegacyStreamedData.h"
 #include "zephon_core/archive/ArchiveValueTypes.h"
@@ -59,25 +60,6 @@ template <class Record>
 Record binaryRoundTrip(const Record &record)
 {
     return loadAt<Record>(780, [&](OutStream &out) { Archive::writeValue(out, record); });
-}
-
-template <class Record>
-Record textRoundTrip(const Record &record)
-{
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("record.txt"));
-    {
-        TextOutStream out(780);
-        out.open(path);
-        Archive::writeValue(out, record);
-        out.close();
-    }
-    TextInStream in;
-    in.open(path, 780);
-    Record loaded;
-    Archive::readValue(in, loaded);
-    in.close();
-    return loaded;
 }
 
 ParamRange range(quint16 from, quint16 to, quint16 flags = 0, const QString &name = QString(), quint16 mode = 0)
@@ -209,21 +191,21 @@ TEST(FixtureModelElementRecords, EveryRecordRoundTripsInBinaryAndText)
 {
     const Element e = fullElement();
     EXPECT_EQ(binaryRoundTrip(e), e);
-    EXPECT_EQ(textRoundTrip(e), e);
+    EXPECT_EQ(ArchiveRoundTrip::textRoundTripValue(e), e);
     const Parameter &p = e.parameters.at(0);
     EXPECT_EQ(binaryRoundTrip(p), p);
-    EXPECT_EQ(textRoundTrip(p), p);
+    EXPECT_EQ(ArchiveRoundTrip::textRoundTripValue(p), p);
     EXPECT_EQ(binaryRoundTrip(p.ranges[1]), p.ranges[1]);
-    EXPECT_EQ(textRoundTrip(p.ranges[1]), p.ranges[1]);
+    EXPECT_EQ(ArchiveRoundTrip::textRoundTripValue(p.ranges[1]), p.ranges[1]);
     EXPECT_EQ(binaryRoundTrip(p.ranges[1].mode), p.ranges[1].mode);
-    EXPECT_EQ(textRoundTrip(p.ranges[1].mode), p.ranges[1].mode);
+    EXPECT_EQ(ArchiveRoundTrip::textRoundTripValue(p.ranges[1].mode), p.ranges[1].mode);
     EXPECT_EQ(binaryRoundTrip(ConstChanInfo{9, 77}), (ConstChanInfo{9, 77}));
-    EXPECT_EQ(textRoundTrip(ConstChanInfo{9, 77}), (ConstChanInfo{9, 77}));
+    EXPECT_EQ(ArchiveRoundTrip::textRoundTripValue(ConstChanInfo{9, 77}), (ConstChanInfo{9, 77}));
     EXPECT_EQ(binaryRoundTrip(DuplicateChanInfo{1, 8}), (DuplicateChanInfo{1, 8}));
-    EXPECT_EQ(textRoundTrip(DuplicateChanInfo{1, 8}), (DuplicateChanInfo{1, 8}));
+    EXPECT_EQ(ArchiveRoundTrip::textRoundTripValue(DuplicateChanInfo{1, 8}), (DuplicateChanInfo{1, 8}));
     for (const PatchPointData &point : e.patchPoints) {
         EXPECT_EQ(binaryRoundTrip(point), point);
-        EXPECT_EQ(textRoundTrip(point), point);
+        EXPECT_EQ(ArchiveRoundTrip::textRoundTripValue(point), point);
     }
 }
 

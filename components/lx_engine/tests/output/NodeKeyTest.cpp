@@ -1,3 +1,4 @@
+#include "components/lx_engine/tests/ArchiveRoundTrip.h"
 #include "components/lx_engine/output/NodeKey.h"
 
 #include "zephon_core/archive/BinaryInStream.h"
@@ -226,22 +227,14 @@ TEST(NodeKey, DamagedStoredFormLeavesTheKeyUnchanged)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        QBuffer buffer;
-        buffer.setData(c.bytes);
-        buffer.open(QIODevice::ReadOnly);
-        BinaryInStream stream;
-        stream.setDevice(&buffer);
         NodeKey key = before;
-        try {
-            key.read(stream);
-            ADD_FAILURE() << "read succeeded";
-        } catch (const std::runtime_error &error) {
-            if (c.message) {
-                EXPECT_STREQ(error.what(), c.message);
-            }
+        const std::optional<std::string> failure =
+            ArchiveRoundTrip::readFailure(c.bytes, [&](InStream &stream) { key.read(stream); });
+        EXPECT_TRUE(failure.has_value()) << "read succeeded";
+        if (failure && c.message) {
+            EXPECT_EQ(*failure, c.message);
         }
         EXPECT_EQ(key, before);
-        stream.setDevice(nullptr);
     }
 }
 
