@@ -55,3 +55,7 @@ endfunction()
 # Consistency-check messages name source files relative to the tree.
 string(LENGTH "${PROJECT_SOURCE_DIR}/" quelby_source_root_length)
 add_compile_definitions(QUELBY_SOURCE_ROOT_LENGTH=${quelby_source_root_length})
+# "slots", "signals" and "emit" stay ordinary words (a fixture has slots, a
+# text has text slots): Qt's sections and emits are written Q_SLOTS,
+# Q_SIGNALS and Q_EMIT.
+add_compile_definitions(QT_NO_KEYWORDS)

@@ -32,7 +32,7 @@ public:
     explicit AbstractPropertyModel(QObject *parent);
     ~AbstractPropertyModel() override;
 
-signals:
+Q_SIGNALS:
     void valueChanged(int propertyId, const QVariant &value);
     void flagsChanged(int propertyId, AbstractPropertyModel::Flags flags);
 };

@@ -63,12 +63,12 @@ void AbstractPropertyModel::refresh() {}
 
 void AbstractPropertyModel::emitValueChanged(int propertyId)
 {
-    emit valueChanged(propertyId, value(propertyId));
+    Q_EMIT valueChanged(propertyId, value(propertyId));
 }
 
 void AbstractPropertyModel::emitFlagsChanged(int propertyId)
 {
-    emit flagsChanged(propertyId, flags(propertyId));
+    Q_EMIT flagsChanged(propertyId, flags(propertyId));
 }
 
 } // namespace Deprecated

@@ -66,7 +66,7 @@ public:
     // Reads flags(propertyId) now and emits flagsChanged with them.
     void emitFlagsChanged(int propertyId);
 
-signals:
+Q_SIGNALS:
     // The offered value of one property changed; an invalid value means that
     // there is no common value.
     void valueChanged(int propertyId, const QVariant &value);

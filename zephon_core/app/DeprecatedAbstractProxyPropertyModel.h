@@ -22,7 +22,7 @@ public:
     explicit AbstractProxyPropertyModel(QObject *parent);
     ~AbstractProxyPropertyModel() override;
 
-private slots:
+private Q_SLOTS:
     // Re-announces the value of `propertyId` as read at the time of the call
     // (through the value re-emitter, so a model's own override applies).
     void emitValueChanged(int propertyId) override;

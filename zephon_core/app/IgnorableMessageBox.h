@@ -82,7 +82,7 @@ public:
                                      const QString &title, const QString &text,
                                      const QString &continueText, QWidget *parent);
 
-public slots:
+public Q_SLOTS:
     // Shows the box, runs a local event loop until a button is clicked or the
     // box is hidden, hides it and returns the result code described above.
     // Also returns 0 when the box is destroyed while it runs.
@@ -92,7 +92,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
-private slots:
+private Q_SLOTS:
     void buttonClicked(QAbstractButton *button);
 
 private:

@@ -123,7 +123,7 @@ void SplashScreen::showMessage(const QString &message, int alignment, const QCol
     m_messageLabel->setPalette(palette);
     if (m_messageLabel->isHidden())
         m_messageLabel->show();
-    emit messageChanged(m_messageLabel->text());
+    Q_EMIT messageChanged(m_messageLabel->text());
     repaintIfVisible();
 }
 
@@ -131,7 +131,7 @@ void SplashScreen::clearMessage()
 {
     m_messageLabel->clear();
     m_messageLabel->hide();
-    emit messageChanged(m_messageLabel->text());
+    Q_EMIT messageChanged(m_messageLabel->text());
     repaintIfVisible();
 }
 

@@ -62,10 +62,10 @@ public:
     QProgressBar *progressBar() const { return m_progressBar; }
     QLabel *messageLabel() const { return m_messageLabel; }
 
-signals:
+Q_SIGNALS:
     void messageChanged(const QString &message);
 
-public slots:
+public Q_SLOTS:
     // Shows `message` on the message line with `alignment` (Qt::Alignment
     // flags) in `colour`, and announces it.
     void showMessage(const QString &message, int alignment = Qt::AlignLeft,

@@ -252,7 +252,7 @@ void ZephonApp::setProjectModified(bool modified)
         m_project->setModified(modified);
     m_saveProjectAction->setEnabled(modified);
     onProjectModified(modified);
-    emit projectModifiedChanged(modified);
+    Q_EMIT projectModifiedChanged(modified);
 }
 
 void ZephonApp::setProject(std::unique_ptr<ArchiveProject> project)
@@ -596,7 +596,7 @@ void ZephonApp::closeProjectNow(ProgressHandler *progress)
     setProject(nullptr);
     m_saveProjectAction->setEnabled(false);
     onProjectModified(false);
-    emit projectModifiedChanged(false);
+    Q_EMIT projectModifiedChanged(false);
 }
 
 void ZephonApp::discardDatabase(Archive::DatabaseId databaseId)
@@ -734,7 +734,7 @@ bool ZephonApp::openProjectFile(const QString &path, const ArchiveProjectInitial
     setProject(std::move(project));
     if (!path.isEmpty() && m_recentFiles)
         m_recentFiles->addFile(path);
-    emit projectPathChanged(path);
+    Q_EMIT projectPathChanged(path);
 
     range.advance();
     const int initialised = initialiseOpenedProject(databaseId, progress);
@@ -825,7 +825,7 @@ void ZephonApp::noteSavedVersion()
 {
     if (SoftwareVersion::fromUInt32(quint32(m_project->savedByVersion())) != kRunningVersion) {
         m_project->setSavedByVersion(qint32(kRunningVersion.toUInt32()));
-        emit projectVersionChanged(kRunningVersion);
+        Q_EMIT projectVersionChanged(kRunningVersion);
     }
 }
 
@@ -878,10 +878,10 @@ bool ZephonApp::saveProject()
     m_project->setProjectPath(path);
     if (m_recentFiles)
         m_recentFiles->addFile(path);
-    emit projectPathChanged(path);
+    Q_EMIT projectPathChanged(path);
     noteSavedVersion();
     setProjectModified(false);
-    emit saveOperationCompleted();
+    Q_EMIT saveOperationCompleted();
     return true;
 }
 
@@ -965,11 +965,11 @@ void ZephonApp::saveProjectAsNew()
         range.end();
         if (m_recentFiles)
             m_recentFiles->addFile(path);
-        emit projectPathChanged(path);
+        Q_EMIT projectPathChanged(path);
         noteSavedVersion();
         projectIdentityChanged(m_project->folderPath(), m_project->uuid());
         setProjectModified(false);
-        emit saveOperationCompleted();
+        Q_EMIT saveOperationCompleted();
     } catch (const Archive::archive_exception &error) {
         showArchiveErrorBox(standardText(3), standardText(18), error);
     }

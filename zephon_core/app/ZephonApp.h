@@ -189,7 +189,7 @@ public:
     using QuestionHook = std::function<QAbstractButton *(QMessageBox &box)>;
     static QuestionHook setQuestionHook(QuestionHook hook);
 
-signals:
+Q_SIGNALS:
     void projectPathChanged(const QString &path);
     void projectVersionChanged(const SoftwareVersion &version);
     void projectModifiedChanged(bool modified);
@@ -263,7 +263,7 @@ protected:
     // -1 = none.
     virtual void currentDatabaseChanged(Archive::DatabaseId databaseId);
 
-private slots:
+private Q_SLOTS:
     // After each commit of the open project's database, on the GUI thread.
     virtual void onArchiveEdit();
 

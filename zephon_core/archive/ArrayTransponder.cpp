@@ -36,7 +36,7 @@ void ArrayTransponder::notify(const Transponder::Signal &signal)
     const auto *arraySignal = dynamic_cast<const ArrayChangeSignal *>(&signal);
     if (!arraySignal)
         return;
-    emit arrayChanged(*arraySignal);
+    Q_EMIT arrayChanged(*arraySignal);
     if (m_callback)
         m_callback(*arraySignal);
 }

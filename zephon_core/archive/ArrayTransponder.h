@@ -41,7 +41,7 @@ public:
     // Passes on array change signals; ignores every other signal.
     void notify(const Transponder::Signal &signal) override;
 
-signals:
+Q_SIGNALS:
     void arrayChanged(const Archive::ArrayChangeSignal &signal);
 
 private:

@@ -420,7 +420,7 @@ void Database::commitContext()
     delivery.unlock();
 
     if (changedPersistentArray)
-        emit requestAutoSaveTimer();
+        Q_EMIT requestAutoSaveTimer();
 }
 
 void Database::deliver(std::vector<std::pair<ArrayBase *, ChangeSet>> &changes)

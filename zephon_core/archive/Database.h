@@ -187,11 +187,11 @@ public:
     // timer source.
     AutoSaveScheduler &autoSaveScheduler() { return *m_autoSave; }
 
-signals:
+Q_SIGNALS:
     // Emitted by commits that changed a persistent array, after delivery.
     void requestAutoSaveTimer();
 
-public slots:
+public Q_SLOTS:
     // Starts the autosave timers (on the database's thread): the quiet timer
     // again, the maximum timer unless it runs. Nothing when the quiet delay
     // is FormatInfo::kAutoSaveDisabled.

@@ -315,7 +315,7 @@ void openDatabase(OpenParams &params, Database &database)
     }
     // After the locks: the request may start timers on this thread.
     if (startsNewStorage)
-        emit database.requestAutoSaveTimer();
+        Q_EMIT database.requestAutoSaveTimer();
 }
 
 void saveDatabase(DatabaseId databaseId, quint32 flags)
@@ -422,7 +422,7 @@ void setDatabaseUuid(const QUuid &uuid, DatabaseId databaseId)
         target.setUuid(uuid);
         target.setModified(true);
     }
-    emit target.requestAutoSaveTimer();
+    Q_EMIT target.requestAutoSaveTimer();
 }
 
 } // namespace Archive

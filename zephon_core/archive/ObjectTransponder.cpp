@@ -37,7 +37,7 @@ void ObjectTransponder::notify(const Transponder::Signal &signal)
     const auto *objectSignal = dynamic_cast<const ObjectChangeSignal *>(&signal);
     if (!objectSignal || objectSignal->objectId() != m_objectId)
         return;
-    emit objectChanged(*objectSignal);
+    Q_EMIT objectChanged(*objectSignal);
     if (m_callback)
         m_callback(*objectSignal);
 }

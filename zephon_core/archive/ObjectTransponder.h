@@ -37,7 +37,7 @@ public:
     // Passes on the object change signals of its object; ignores the rest.
     void notify(const Transponder::Signal &signal) override;
 
-signals:
+Q_SIGNALS:
     void objectChanged(const Archive::ObjectChangeSignal &signal);
 
 private:

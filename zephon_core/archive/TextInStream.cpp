@@ -32,6 +32,24 @@ QString tagName(const QString &tag)
     return tag.size() >= 2 ? tag.mid(1, tag.size() - 2) : QString();
 }
 
+// The code a complete opening tag names: its code attribute when it carries
+// one, else the lowest code registered under its name. The attribute must name
+// a code registered under that very name.
+int tagCode(const QString &tag)
+{
+    const QString name = tagName(tag);
+    const qsizetype at = tag.indexOf(QLatin1String(kCodeAttribute));
+    if (at < 0)
+        return Archive::typeCodeOf(name);
+    const qsizetype start = at + qsizetype(sizeof(kCodeAttribute) - 1);
+    const qsizetype end = tag.indexOf(QLatin1Char('"'), start);
+    bool ok = false;
+    const int code = end < 0 ? 0 : tag.mid(start, end - start).toInt(&ok);
+    if (!ok || code < 0 || code > 0xFFFF || Archive::typeNameOf(code) != name)
+        throwReadFailed();
+    return code;
+}
+
 bool isNumberChar(QChar c)
 {
     if (c.isDigit())
@@ -185,7 +203,7 @@ void TextInStream::ungetChar()
         --m_bufferPos;
 }
 
-bool TextInStream::scanOpeningTag(bool stopAtSpace)
+bool TextInStream::scanOpeningTag()
 {
     QChar c;
     while (getChar(c)) {
@@ -197,7 +215,7 @@ bool TextInStream::scanOpeningTag(bool stopAtSpace)
             continue;
         }
         m_pending += c;
-        if (c == QLatin1Char('>') || (stopAtSpace && c == QLatin1Char(' ')))
+        if (c == QLatin1Char('>'))
             return true;
         if (m_pending.size() > kMaxTagChars)
             return false;
@@ -208,10 +226,11 @@ bool TextInStream::scanOpeningTag(bool stopAtSpace)
 void TextInStream::beginElement(int code)
 {
     const bool complete = m_inTag && m_pending.startsWith(QLatin1Char('<')) && m_pending.contains(QLatin1Char('>'));
-    const bool withinLimit = complete || scanOpeningTag(false);
+    const bool withinLimit = complete || scanOpeningTag();
     checkDevice();
     if (!withinLimit || !m_pending.startsWith(QLatin1Char('<')) || !m_pending.endsWith(QLatin1Char('>'))
-        || tagName(m_pending) != Archive::typeNameOf(code)) {
+        || tagName(m_pending) != Archive::typeNameOf(code)
+        || (m_pending.contains(QLatin1String(kCodeAttribute)) && tagCode(m_pending) != code)) {
         throwTagMismatch(code);
     }
     m_lastOpenTag = m_pending;
@@ -247,15 +266,17 @@ quint16 TextInStream::peekElement()
 {
     // A tag already peeked is answered again rather than skipped.
     const bool peeked = m_inTag && m_pending.size() >= 2 && m_pending.startsWith(QLatin1Char('<'))
-                        && (m_pending.endsWith(QLatin1Char('>')) || m_pending.endsWith(QLatin1Char(' ')));
+                        && m_pending.endsWith(QLatin1Char('>'));
     if (!peeked) {
         m_pending.clear();
         m_inTag = false;
-        if (!scanOpeningTag(true))
+        if (!scanOpeningTag())
             throwReadFailed();
     }
     checkDevice();
-    return quint16(Archive::typeCodeOf(m_pending.mid(1, m_pending.size() - 2)));
+    if (!m_pending.endsWith(QLatin1Char('>')))
+        throwReadFailed();
+    return quint16(tagCode(m_pending));
 }
 
 QString TextInStream::readValueText()

@@ -96,9 +96,9 @@ private:
 
     bool getChar(QChar &c);
     void ungetChar();
-    // Skips to the next "<" and collects the tag up to ">" (or a space);
-    // false when the tag grows beyond its limit.
-    bool scanOpeningTag(bool stopAtSpace);
+    // Skips to the next "<" and collects the tag up to ">"; false when the
+    // tag grows beyond its limit.
+    bool scanOpeningTag();
     // The element text up to the next "<", which is consumed and starts a tag.
     QString readValueText();
     // After white space: true at a closing tag, false at an opening tag; the

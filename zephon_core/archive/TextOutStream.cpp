@@ -135,7 +135,12 @@ void TextOutStream::writeText(const QString &text)
 
 void TextOutStream::beginElement(int code, bool newline)
 {
-    openTag(code, "", newline);
+    if (Archive::typeCodeOf(Archive::typeNameOf(code)) == code) {
+        openTag(code, "", newline);
+        return;
+    }
+    const QByteArray attribute = QByteArray(kCodeAttribute) + QByteArray::number(code) + '"';
+    openTag(code, attribute.constData(), newline);
 }
 
 void TextOutStream::openTag(int code, const char *attribute, bool newline)

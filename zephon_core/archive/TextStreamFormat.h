@@ -50,6 +50,10 @@ inline constexpr char kIndent[] = "    ";
 // Carried by the opening tag of a value written as hexadecimal. Older readers
 // ignore everything after the first space of a tag.
 inline constexpr char kHexAttribute[] = " encoding=\"hex\"";
+// Carried by the opening tag of an element whose code shares its registered
+// name with a lower code, so that the reader, which maps a bare name to the
+// lowest code, makes the object of the right class: <Yiv code="357">.
+inline constexpr char kCodeAttribute[] = " code=\"";
 
 // String escapes, applied by the writer in this order ("&" first) and undone by
 // the reader in the reverse order ("&amp" last), so every text reads back

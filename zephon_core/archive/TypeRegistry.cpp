@@ -55,7 +55,13 @@ void registerType(const RegistryEntry &entry)
         throw std::logic_error(latin1(QStringLiteral("Duplicate registration for code %1"),
                                       QString::number(entry.code)));
     t.byCode.emplace(entry.code, entry);
-    t.byName.emplace(entry.name, entry); // keeps the first registration of a name
+    // A shared name stands for its lowest code, whatever order the static
+    // registrations of the libraries happen to run in.
+    const auto named = t.byName.find(entry.name);
+    if (named == t.byName.end())
+        t.byName.emplace(entry.name, entry);
+    else if (entry.code < named->second.code)
+        named->second = entry;
 }
 
 int typeCodeOf(const QString &name)
@@ -88,6 +94,14 @@ std::unique_ptr<ObjectBase> makeObject(int code)
         throw std::runtime_error(latin1(QStringLiteral("Trying to make an abstract object, id %1"),
                                         QString::number(code)));
     return it->second.factory();
+}
+
+std::vector<RegistryEntry> registeredTypes()
+{
+    std::vector<RegistryEntry> entries;
+    for (const auto &[code, entry] : tables().byCode)
+        entries.push_back(entry);
+    return entries;
 }
 
 TypeRegistration::TypeRegistration(int code, const char *name, ObjectFactory factory)

@@ -7,14 +7,15 @@
 // thread.
 //
 // Codes 0-56 are the framework's value and structural types; project classes
-// use 100 and above. Codes are unique, names need not be: the first
-// registration of a name is the one typeCodeOf() answers.
+// use 100 and above. Codes are unique, names need not be: typeCodeOf() answers
+// the lowest code registered under a name.
 
 #include "zephon_core/ZephonCoreGlobal.h"
 
 #include <QtCore/QString>
 
 #include <memory>
+#include <vector>
 
 namespace Archive {
 
@@ -41,6 +42,9 @@ ZEPHON_CORE_EXPORT QString typeNameOf(int code);
 // Throws std::runtime_error "Bad registry lookup, id %1" for an unknown code
 // and "Trying to make an abstract object, id %1" for a code without a factory.
 ZEPHON_CORE_EXPORT std::unique_ptr<ObjectBase> makeObject(int code);
+
+// Every registration, by ascending code.
+ZEPHON_CORE_EXPORT std::vector<RegistryEntry> registeredTypes();
 
 // Registers one type during static initialisation:
 //   static const Archive::TypeRegistration reg{Fixture::kTypeCode, "Fixture", &Archive::factoryOf<Fixture>};

@@ -118,7 +118,7 @@ void ArchiveObjectModel::applyChanges(const Archive::ArrayChangeSignal &signal, 
                 newRows.push_back(ArchiveObjectRow{id, nameFunction(id), change.newObject});
             } else {
                 updateRow(row, nameFunction(id), change.newObject);
-                emit dataChanged(index(row, 0), index(row, lastColumn), {});
+                Q_EMIT dataChanged(index(row, 0), index(row, lastColumn), {});
             }
             continue;
         }
@@ -126,7 +126,7 @@ void ArchiveObjectModel::applyChanges(const Archive::ArrayChangeSignal &signal, 
             continue; // only objects the model shows are named
         updateRow(row, nameFunction(id), change.newObject);
         if (!changeFilter || changeFilter(change.oldObject, change.newObject))
-            emit dataChanged(index(row, 0), index(row, lastColumn), {});
+            Q_EMIT dataChanged(index(row, 0), index(row, lastColumn), {});
     }
 
     Zephon::removeModelRows(rowsToRemove, [this](int first, int last) {

@@ -14,7 +14,7 @@ QRectF CompositableLayer::boundingRect() const
 
 void CompositableLayer::invalidateChange(const QRectF &before)
 {
-    emit invalidated(before.united(boundingRect()));
+    Q_EMIT invalidated(before.united(boundingRect()));
 }
 
 void CompositableLayer::setRect(const QRectF &rect)
@@ -38,7 +38,7 @@ void CompositableLayer::setVisible(bool visible)
     if (visible == m_visible)
         return;
     m_visible = visible;
-    emit invalidated(boundingRect());
+    Q_EMIT invalidated(boundingRect());
 }
 
 void CompositableLayer::setOpacity(double opacity)
@@ -47,7 +47,7 @@ void CompositableLayer::setOpacity(double opacity)
     if (bounded == m_opacity)
         return;
     m_opacity = bounded;
-    emit invalidated(boundingRect());
+    Q_EMIT invalidated(boundingRect());
 }
 
 void CompositableLayer::setCompositionMode(QPainter::CompositionMode mode)
@@ -55,5 +55,5 @@ void CompositableLayer::setCompositionMode(QPainter::CompositionMode mode)
     if (mode == m_compositionMode)
         return;
     m_compositionMode = mode;
-    emit invalidated(m_rect);
+    Q_EMIT invalidated(m_rect);
 }

@@ -47,7 +47,7 @@ public:
     // Emits rect().
     void setCompositionMode(QPainter::CompositionMode mode);
 
-signals:
+Q_SIGNALS:
     void invalidated(const QRectF &rect);
 
 protected:

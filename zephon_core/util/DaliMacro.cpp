@@ -2,6 +2,7 @@
 
 #include "zephon_core/archive/InStream.h"
 #include "zephon_core/archive/OutStream.h"
+#include "zephon_core/archive/TypeRegistry.h"
 
 #include <QtCore/QtEndian>
 
@@ -9,6 +10,8 @@
 #include <iterator>
 
 namespace {
+
+const Archive::TypeRegistration s_registration{DaliMacro::kRecordTag, "DaliMacro"};
 
 constexpr int kPayload = 6;
 

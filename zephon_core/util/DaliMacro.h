@@ -30,6 +30,8 @@ class OutStream;
 class ZEPHON_CORE_EXPORT DaliMacro
 {
 public:
+    // The code of the element its owners frame it with.
+    static constexpr int kRecordTag = 403;
     static constexpr int kSize = 14;
     static constexpr quint16 kNoInterface = 0xFFFF;
     static constexpr quint8 kKeepFadeTime = 255;

@@ -213,6 +213,6 @@ void FolderWatcher::deliverReport()
     std::set<QString> added = std::exchange(m_added, {});
     std::set<QString> removed = std::exchange(m_removed, {});
     if (!modified.empty() || !added.empty() || !removed.empty())
-        emit filesChanged(modified, added, removed);
+        Q_EMIT filesChanged(modified, added, removed);
     m_pendingFolders.clear();
 }

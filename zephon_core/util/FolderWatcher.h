@@ -91,7 +91,7 @@ public:
     // added (removals are still reported). An invalid pattern never matches.
     void setExcluded(const QString &pattern, bool on);
 
-signals:
+Q_SIGNALS:
     void filesChanged(const std::set<QString> &modified, const std::set<QString> &added,
                       const std::set<QString> &removed);
 

@@ -89,5 +89,5 @@ void ImageLayer::setFitMode(int mode)
     m_fitMode = mode;
     const QRectF after = boundingRect();
     if (after != before)
-        emit invalidated(before.united(after));
+        Q_EMIT invalidated(before.united(after));
 }

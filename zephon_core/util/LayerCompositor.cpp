@@ -12,7 +12,7 @@ void LayerCompositor::adopt(std::shared_ptr<CompositableLayer> layer)
     const QRectF rect = layer->rect();
     m_layers.append(std::move(layer));
     if (!rect.isEmpty())
-        emit invalidated(rect);
+        Q_EMIT invalidated(rect);
 }
 
 QRectF LayerCompositor::boundingRect() const

@@ -49,7 +49,7 @@ public:
     // composition mode. The painter's state is the same afterwards.
     void paint(QPainter *painter, const QRectF &exposed) const;
 
-signals:
+Q_SIGNALS:
     void invalidated(const QRectF &rect);
 
 private:

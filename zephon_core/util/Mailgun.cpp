@@ -143,7 +143,7 @@ void Mailgun::provideCredentials(QNetworkReply *, QAuthenticator *authenticator)
 
 void Mailgun::handleReply(QNetworkReply *reply)
 {
-    emit mailStatus(reply->error() == QNetworkReply::NoError);
+    Q_EMIT mailStatus(reply->error() == QNetworkReply::NoError);
 
     QString message = reply->errorString();
     if (reply->rawHeader("Content-Type").contains("application/json")) {
@@ -155,6 +155,6 @@ void Mailgun::handleReply(QNetworkReply *reply)
                 message = value.toString();
         }
     }
-    emit mailStatus(int(reply->error()), message.toStdString());
+    Q_EMIT mailStatus(int(reply->error()), message.toStdString());
     reply->deleteLater();
 }

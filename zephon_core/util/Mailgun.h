@@ -91,7 +91,7 @@ public:
               const QStringList &attachmentPaths, const QStringList &copies, const QStringList &tags,
               const QList<HeaderPair> &headers);
 
-signals:
+Q_SIGNALS:
     // Per finished message: true when it finished without a network error.
     void mailStatus(bool ok);
     // Then the network-error code (0 for none) and the message: the "message"

@@ -51,7 +51,7 @@ void Preferences::setValue(quint32 id, const QVariant &value)
     PreferenceEntry &entry = it->second;
     entry.value = value;
     entry.valueType = value.typeId();
-    emit valueChanged(id, value);
+    Q_EMIT valueChanged(id, value);
 }
 
 void Preferences::resetToDefault(quint32 id)

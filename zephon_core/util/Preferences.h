@@ -69,7 +69,7 @@ public:
     // number.
     virtual QVariant readStoredValue(quint32 id, const QVariant &defaultValue);
 
-signals:
+Q_SIGNALS:
     void valueChanged(uint id, const QVariant &value);
 
 protected:

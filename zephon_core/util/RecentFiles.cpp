@@ -48,7 +48,7 @@ bool RecentFiles::addFile(const QString &path)
         m_files.removeAt(found);
         m_files.prepend(entry);
     }
-    emit changed();
+    Q_EMIT changed();
     return true;
 }
 
@@ -64,7 +64,7 @@ bool RecentFiles::removeFile(const QString &path)
     if (found < 0)
         return false;
     m_files.removeAt(found);
-    emit changed();
+    Q_EMIT changed();
     return true;
 }
 
@@ -73,5 +73,5 @@ void RecentFiles::clear()
     if (m_files.isEmpty())
         return;
     m_files.clear();
-    emit changed();
+    Q_EMIT changed();
 }

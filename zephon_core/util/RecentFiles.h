@@ -40,7 +40,7 @@ public:
     // The canonical path of an existing file, else the cleaned path.
     static QString normalisedPath(const QString &path);
 
-signals:
+Q_SIGNALS:
     void changed();
     // A path chosen from the list. Emitted by whoever offers the list to the
     // user, never by the list itself.

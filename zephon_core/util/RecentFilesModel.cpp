@@ -66,7 +66,7 @@ bool RecentFilesModel::setData(const QModelIndex &index, const QVariant &value, 
     if (!index.isValid() || index.row() != 0)
         return false;
     m_browseRowState = value.toUInt();
-    emit dataChanged(index, index, {});
+    Q_EMIT dataChanged(index, index, {});
     return true;
 }
 

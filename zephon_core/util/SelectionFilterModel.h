@@ -38,7 +38,7 @@ public:
     // Stores the flag and refilters when it changed.
     void setShowAllWhenNoneSelected(bool showAll);
 
-public slots:
+public Q_SLOTS:
     // For the manager's selectionChanged: refilters when either set holds
     // the proxy's kind.
     void onSelectionChanged(const IdChangeSet &deselected, const IdChangeSet &selected);

@@ -224,5 +224,5 @@ void SelectionManager::announce()
 
     prepareSelectionChange(deselected, selected);
     if (!deselected.isEmpty() || !selected.isEmpty())
-        emit selectionChanged(deselected, selected);
+        Q_EMIT selectionChanged(deselected, selected);
 }

@@ -87,7 +87,7 @@ public:
     // The number of the only set bit; -1 when none or more than one bit is set.
     static int singleSelectedIndex(const BitVector &bits);
 
-signals:
+Q_SIGNALS:
     // The net change since the last announcement. Both sets hold only kinds
     // with at least one bit set, and at least one set is not empty.
     void selectionChanged(const IdChangeSet &deselected, const IdChangeSet &selected);

@@ -61,7 +61,7 @@ public:
     // One range per run of set bits in `rows`, column 0, under `parent`.
     QItemSelection buildItemSelection(const BitVector &rows, const QModelIndex &parent) const;
 
-public slots:
+public Q_SLOTS:
     // Clears the bridge's kind in the manager, then the view's selection.
     void clear() override;
     // Selects or deselects the object shown at the index in the manager, then

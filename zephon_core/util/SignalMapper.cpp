@@ -28,7 +28,7 @@ void SignalMapper::map(QObject *sender)
         return;
     // A copy: a receiver may destroy the sender and so erase the entry.
     const QVariant data = it->second;
-    emit mapped(data);
+    Q_EMIT mapped(data);
 }
 
 void SignalMapper::senderDestroyed(QObject *sender)

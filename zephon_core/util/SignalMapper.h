@@ -27,17 +27,17 @@ public:
     // stays), and forgets the sender when it is destroyed.
     void setMapping(QObject *sender, const QVariant &data);
 
-signals:
+Q_SIGNALS:
     void mapped(const QVariant &data);
 
-public slots:
+public Q_SLOTS:
     // Emits mapped() with the value of the object whose signal is being
     // handled; nothing for an unknown sender or outside a signal.
     void map();
     // The same for `sender`.
     void map(QObject *sender);
 
-private slots:
+private Q_SLOTS:
     void senderDestroyed(QObject *sender);
 
 private:

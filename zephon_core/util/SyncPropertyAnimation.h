@@ -59,7 +59,7 @@ public:
     static int sharedTimeLineUsers(int periodMs);
     static QTimeLine *sharedTimeLine(int periodMs);
 
-public slots:
+public Q_SLOTS:
     // Sets the animation to the time of `frame` of a time line: up from 0 to
     // the period over the first half of the frames and back down to 0.
     void frameChanged(int frame);

@@ -344,5 +344,5 @@ void VersionChecker::handleReply(QNetworkReply *reply)
                     qPrintable(reply->errorString()));
     }
     reply->deleteLater();
-    emit releaseDataAvailable();
+    Q_EMIT releaseDataAvailable();
 }

@@ -146,7 +146,7 @@ public:
     // (false, the reader's error text); what was read before an error is kept.
     [[nodiscard]] std::pair<bool, QString> readFeed(QIODevice &device);
 
-signals:
+Q_SIGNALS:
     void releaseDataAvailable();
 
 private:

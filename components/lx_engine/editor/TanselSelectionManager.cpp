@@ -462,7 +462,7 @@ void TanselSelectionManager::endBatch()
     if (m_currentPixtureContainer == m_announcedPixtureContainer)
         return;
     m_announcedPixtureContainer = m_currentPixtureContainer;
-    emit pixtureContainerChanged(m_currentPixtureContainer);
+    Q_EMIT pixtureContainerChanged(m_currentPixtureContainer);
 }
 
 void TanselSelectionManager::prepareSelectionChange(IdChangeSet &deselected, IdChangeSet &selected)

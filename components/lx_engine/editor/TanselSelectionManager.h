@@ -177,7 +177,7 @@ public:
     const SelectionOrder &elementOrderSnapshot() const { return *m_elementOrder.snapshot; }
     const SelectionOrder &pixtureOrderSnapshot() const { return *m_pixtureOrder.snapshot; }
 
-signals:
+Q_SIGNALS:
     // At the end of the batch in which the current pixture container changed,
     // once per change (kNoObject: none).
     void pixtureContainerChanged(Archive::ObjectId pixtureContainerId);

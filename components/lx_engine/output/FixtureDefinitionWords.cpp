@@ -1,7 +1,14 @@
 #include "components/lx_engine/output/FixtureDefinitionWords.h"
 
+#include "components/lx_engine/output/ParamRange.h"
+
+#include <QtCore/QCoreApplication>
 #include <QtCore/QIODevice>
+#include <QtCore/QObject>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
+
+#include <iterator>
 
 namespace FixtureDefinitionWords {
 
@@ -101,6 +108,24 @@ const QStringList &functionKindLetters()
     return table;
 }
 
+// The ParamRange flags of the range modifiers, by modifier number.
+constexpr quint16 kRangeModifierFlags[kRangeModifierCount] = {
+    ParamRange::kFlagPercentage, ParamRange::kFlagCentre, ParamRange::kFlagWrap};
+
+// Crossfade word i is stored as i + 1.
+constexpr int kFirstCrossfadeValue = 1;
+
+// The display names of the kind bits, by bit position (letter order).
+constexpr const char *kKindNames[8] = {
+    QT_TRANSLATE_NOOP("Kind", "Intensity"),  QT_TRANSLATE_NOOP("Kind", "Position"),
+    QT_TRANSLATE_NOOP("Kind", "Colour"),     QT_TRANSLATE_NOOP("Kind", "Beam Image"),
+    QT_TRANSLATE_NOOP("Kind", "Beam Shape"), QT_TRANSLATE_NOOP("Kind", "Media"),
+    QT_TRANSLATE_NOOP("Kind", "Control"),    QT_TRANSLATE_NOOP("Kind", "Calculated"),
+};
+
+// The entry of the kind letter table that lists all eight letters.
+constexpr int kAllKindLettersEntry = 9;
+
 // First exact, case-sensitive match, else `notFound`.
 int indexIn(const QStringList &table, const QString &word, int notFound)
 {
@@ -130,6 +155,11 @@ int dimmerCurveIndex(const QString &word)
     return indexIn(dimmerCurves(), word, kDimmerCurveCount);
 }
 
+QString dimmerCurveText(int index)
+{
+    return textIn(dimmerCurves(), index);
+}
+
 int elementShapeIndex(const QString &word)
 {
     return indexIn(elementShapes(), word, kElementShapeCount);
@@ -145,9 +175,105 @@ int modelClassIndex(const QString &word)
     return indexIn(modelClasses(), word, kModelClassCount);
 }
 
+QString modelClassText(int index)
+{
+    return textIn(modelClasses(), index);
+}
+
 int parameterTypeIndex(const QString &word)
 {
     return indexIn(parameterTypes(), word, kParameterTypeCount);
+}
+
+QString parameterTypeText(int index)
+{
+    return textIn(parameterTypes(), index);
+}
+
+int crossfadeIndex(const QString &word)
+{
+    return indexIn(crossfades(), word, kCrossfadeCount);
+}
+
+int crossfadeValue(int index)
+{
+    return index >= 0 && index < kCrossfadeCount ? index + kFirstCrossfadeValue : 0;
+}
+
+int patchGroupIndex(const QString &word)
+{
+    return indexIn(patchGroups(), word, kPatchGroupCount);
+}
+
+QString patchGroupDisplayName(int index)
+{
+    switch (index) {
+    case 0:
+        return QObject::tr("Intensity");
+    case 1:
+        return QObject::tr("Fixture");
+    default:
+        return QString();
+    }
+}
+
+quint16 rangeModeBits(const QString &rangeName)
+{
+    quint16 bits = 0;
+    const QStringList &words = rangeModes();
+    for (int i = 0; i < words.size(); ++i) {
+        if (rangeName.contains(words.at(i), Qt::CaseSensitive))
+            bits |= quint16(1u << i);
+    }
+    return bits;
+}
+
+int rangeModifierIndex(const QString &word)
+{
+    return indexIn(rangeModifiers(), word, kRangeModifierCount);
+}
+
+quint16 rangeModifierFlag(int index)
+{
+    return index >= 0 && index < kRangeModifierCount ? kRangeModifierFlags[index] : 0;
+}
+
+quint8 functionKindBit(const QString &letter)
+{
+    // The eight letters stand before the empty entry; their bit is their place.
+    for (int i = 0; i < int(std::size(kKindNames)); ++i) {
+        if (letter == functionKindLetters().at(i))
+            return quint8(1u << i);
+    }
+    return 0;
+}
+
+QString functionKindName(quint32 kindBit)
+{
+    for (int i = 0; i < int(std::size(kKindNames)); ++i) {
+        if (kindBit == (1u << i))
+            return QCoreApplication::translate("Kind", kKindNames[i]);
+    }
+    return QString();
+}
+
+QString functionLinePattern()
+{
+    return QStringLiteral("^\\s*(.+?)\\s*=\\s*([%1])\\s*$").arg(functionKindLetters().at(kAllKindLettersEntry));
+}
+
+std::optional<FunctionLine> parseFunctionLine(const QString &line)
+{
+    static const QRegularExpression pattern(functionLinePattern());
+    const QRegularExpressionMatch match = pattern.match(line);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return FunctionLine{match.captured(1), functionKindBit(match.captured(2))};
+}
+
+QString unrecognisedKeywordMessage(int lineNumber)
+{
+    return QObject::tr("Unrecognised keyword at line %1").arg(lineNumber);
 }
 
 QString crossfadeText(int index)

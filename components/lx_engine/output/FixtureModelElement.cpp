@@ -1,5 +1,7 @@
 #include "components/lx_engine/output/FixtureModelElement.h"
 
+#include "components/lx_engine/output/ColourComponentTables.h"
+#include "components/lx_engine/output/FixtureModelValidation.h"
 #include "components/lx_engine/programming/LegacyStreamedData.h"
 #include "zephon_core/archive/ArchiveValueTypes.h"
 #include "zephon_core/archive/InStream.h"
@@ -252,4 +254,14 @@ void FixtureModelElement::save(OutStream &stream) const
     Archive::writeValue(stream, duplicates);
     Archive::writeValue(stream, patchPoints);
     stream << panDeflection << panOffset << tiltDeflection << tiltOffset << mirror << flags;
+}
+
+bool FixtureModelElement::validate(QString &message) const
+{
+    return FixtureModelValidation::validateElement(*this, message);
+}
+
+std::optional<std::vector<int>> FixtureModelElement::hueComponents() const
+{
+    return ColourComponentTables::hueComponents(*this);
 }

@@ -29,6 +29,7 @@
 
 #include <list>
 #include <map>
+#include <optional>
 #include <vector>
 
 class InStream;
@@ -127,6 +128,12 @@ struct LX_ENGINE_EXPORT FixtureModelElement
     // generic forms' errors on counts beyond their limits.
     void load(InStream &stream);
     void save(OutStream &stream) const;
+
+    // The checks of a definition reader (FixtureModelValidation::validateElement).
+    [[nodiscard]] bool validate(QString &message) const;
+    // The colour components of the element's hue parameters
+    // (ColourComponentTables::hueComponents).
+    std::optional<std::vector<int>> hueComponents() const;
 
     friend bool operator==(const FixtureModelElement &, const FixtureModelElement &) = default;
 

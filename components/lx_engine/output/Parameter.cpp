@@ -1,5 +1,6 @@
 #include "components/lx_engine/output/Parameter.h"
 
+#include "components/lx_engine/output/FixtureModelValidation.h"
 #include "zephon_core/archive/ArchiveValueTypes.h"
 #include "zephon_core/archive/InStream.h"
 #include "zephon_core/archive/OutStream.h"
@@ -90,4 +91,9 @@ void Parameter::save(OutStream &stream) const
     stream << qint8(type) << offset << defaultValue << highlight << qint8(crossfade) << isVirtual
            << scaledByVirtualIntensity << dimmerCurve;
     Archive::writeValue(stream, ranges);
+}
+
+bool Parameter::validate(quint32 function, QString &message) const
+{
+    return FixtureModelValidation::validateParameter(*this, function, message);
 }

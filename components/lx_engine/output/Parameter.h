@@ -66,5 +66,10 @@ struct LX_ENGINE_EXPORT Parameter
     void load(InStream &stream);
     void save(OutStream &stream) const;
 
+    // The checks of a definition reader (FixtureModelValidation::validateParameter):
+    // false with the reason in `message` when the parameter of `function` is
+    // not acceptable.
+    [[nodiscard]] bool validate(quint32 function, QString &message) const;
+
     friend bool operator==(const Parameter &, const Parameter &) = default;
 };

@@ -1,8 +1,12 @@
 #include "components/lx_engine/programming/PlaybackGroup.h"
 
+#include "zephon_core/archive/ArchiveValueTypes.h"
 #include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/ObjectAccess.h"
 #include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
+
+#include <QtCore/QCoreApplication>
 
 namespace {
 const Archive::TypeRegistration s_registration{PlaybackGroup::kTypeCode, "PlaybackGroup",
@@ -11,12 +15,12 @@ const Archive::TypeRegistration s_registration{PlaybackGroup::kTypeCode, "Playba
 
 void PlaybackGroup::load(InStream &stream)
 {
-    stream >> m_number >> m_name;
+    Archive::readValue(stream, m_userId);
 }
 
 void PlaybackGroup::save(OutStream &stream) const
 {
-    stream << m_number << m_name;
+    Archive::writeValue(stream, m_userId);
 }
 
 int PlaybackGroup::typeId() const
@@ -29,4 +33,26 @@ std::unique_ptr<Archive::ObjectBase> PlaybackGroup::clone() const
     auto copy = std::make_unique<PlaybackGroup>(*this);
     copy->setObjectId(Archive::kNoObject);
     return copy;
+}
+
+QString playbackGroupDisplayName(qint32 groupNumber, bool withNumber, bool *nameWasEmpty,
+                                 Archive::DatabaseId databaseId)
+{
+    if (nameWasEmpty)
+        *nameWasEmpty = false;
+    if (groupNumber < 0)
+        return QString();
+    const Archive::ConstObjectPtr<PlaybackGroup> group =
+        Archive::getObjectInContext<PlaybackGroup>(Archive::ObjectId(groupNumber), databaseId);
+    if (!group)
+        return QString();
+    QString text = group->name();
+    if (text.isEmpty()) {
+        if (nameWasEmpty)
+            *nameWasEmpty = true;
+        text = QCoreApplication::translate("PlaybackGroup", "Group %1").arg(groupNumber);
+    }
+    if (withNumber)
+        text = QStringLiteral("%1: %2").arg(groupNumber).arg(text);
+    return text;
 }

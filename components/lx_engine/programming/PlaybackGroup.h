@@ -1,15 +1,18 @@
 #pragma once
 
-// A playback group (array 54): the number and name under which timelines and
-// scenes are grouped for playback and trigger filters.
+// A playback group (array 54): the user number and name under which
+// timelines and scenes are grouped for playback and trigger filters. The
+// group number that timelines, scenes and triggers hold is the object number
+// in array 54.
 //
-// Stand-in: holds number and name only; the programming model completes it.
-// Its stored form (number, then name) is provisional until then.
+// Stored form: element 441 (UserObjectId) around {number, name}.
 //
 // Thread: a stored object, read-only once committed; edits work on the
 // calling thread's copy inside an edit transaction.
 
 #include "components/lx_engine/LxEngineGlobal.h"
+#include "components/lx_engine/output/UserObjectId.h"
+#include "zephon_core/archive/ArchiveIds.h"
 #include "zephon_core/archive/ObjectBase.h"
 
 #include <QtCore/QString>
@@ -20,10 +23,14 @@ public:
     static constexpr int kTypeCode = 620;
     static constexpr Archive::ArrayId kArrayId = 54;
 
-    qint32 number() const { return m_number; }
-    void setNumber(qint32 number) { m_number = number; }
-    const QString &name() const { return m_name; }
-    void setName(const QString &name) { m_name = name; }
+    const UserObjectId &userId() const { return m_userId; }
+    void setUserId(const UserObjectId &userId) { m_userId = userId; }
+    // The user number, stored as a signed 32-bit value.
+    qint32 number() const { return qint32(m_userId.number()); }
+    void setNumber(qint32 number) { m_userId.setNumber(quint32(number)); }
+    const QString &name() const { return m_userId.name(); }
+    // Line feeds in `name` become spaces.
+    void setName(const QString &name) { m_userId.setName(name); }
 
     void load(InStream &stream) override;
     void save(OutStream &stream) const override;
@@ -32,6 +39,13 @@ public:
     std::unique_ptr<Archive::ObjectBase> clone() const override;
 
 private:
-    qint32 m_number = 0;
-    QString m_name;
+    UserObjectId m_userId;
 };
+
+// The text that shows playback group `groupNumber` (its object number) as the
+// calling thread's edit context of `databaseId` sees it: the group's name, or
+// "Group %1" with the group number when the name is empty (`nameWasEmpty`,
+// when given, tells which), prefixed by "<number>: " when `withNumber`. The
+// empty text for -1 (no group) and for a number that holds no playback group.
+LX_ENGINE_EXPORT QString playbackGroupDisplayName(qint32 groupNumber, bool withNumber, bool *nameWasEmpty = nullptr,
+                                                  Archive::DatabaseId databaseId = Archive::kCurrentDatabase);

@@ -1,17 +1,34 @@
 #include "components/lx_engine/programming/TextSlotValues.h"
 
+#include "zephon_core/archive/ArchiveValueTypes.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
 const Archive::TypeRegistration s_registration{TextSlotValues::kTypeCode, "TextSlotValues", &Archive::factoryOf<TextSlotValues>};
 } // namespace
 
-void TextSlotValues::load(InStream &)
+QString TextSlotValues::value(const QString &name) const
 {
+    const auto found = m_values.find(name);
+    return found != m_values.end() ? found->second : QString();
 }
 
-void TextSlotValues::save(OutStream &) const
+void TextSlotValues::setValue(const QString &name, const QString &text)
 {
+    if (text.isEmpty())
+        m_values.erase(name);
+    else
+        m_values[name] = text;
+}
+
+void TextSlotValues::load(InStream &stream)
+{
+    Archive::readValue(stream, m_values);
+}
+
+void TextSlotValues::save(OutStream &stream) const
+{
+    Archive::writeValue(stream, m_values);
 }
 
 int TextSlotValues::typeId() const

@@ -85,6 +85,14 @@ public:
     int typeId() const override { return kTypeCode; }
 };
 
+// Registered under the name of TestShape, whose code is lower.
+class TestSquare : public TestShape
+{
+public:
+    static constexpr int kTypeCode = 60305;
+    int typeId() const override { return kTypeCode; }
+};
+
 constexpr int kAbstractCode = 60304;
 constexpr int kUnregisteredCode = 60399;
 
@@ -96,6 +104,8 @@ const Archive::TypeRegistration s_circleType{TestCircle::kTypeCode, "ValueTestCi
 const Archive::TypeRegistration s_otherType{TestOther::kTypeCode, "ValueTestOther",
                                             &Archive::factoryOf<TestOther>};
 const Archive::TypeRegistration s_abstractType{kAbstractCode, "ValueTestAbstract"};
+const Archive::TypeRegistration s_squareType{TestSquare::kTypeCode, "ValueTestShape",
+                                             &Archive::factoryOf<TestSquare>};
 
 std::unique_ptr<TestShape> makeCircle(quint32 size, double radius)
 {
@@ -494,6 +504,32 @@ TEST(ArchiveValueTypesTextTest, UnregisteredObjectNameFailsTheLoad)
     InStream &in = streams.reader();
     EXPECT_EQ(messageOf<std::runtime_error>([&] { (void)Archive::readObject<TestShape>(in); }),
               "Bad registry lookup, string ValueTestUnknown");
+}
+
+// A name shared by several codes stands for the lowest; the text form marks an
+// element of a higher code so that it comes back as its own class.
+TEST(ArchiveValueTypesTextTest, SharedNameKeepsTheClass)
+{
+    EXPECT_EQ(Archive::typeCodeOf(QStringLiteral("ValueTestShape")), TestShape::kTypeCode);
+    TextPair streams;
+    TestSquare square;
+    square.size = 9;
+    Archive::writeObject(streams.writer(), &square);
+    InStream &in = streams.reader();
+    const std::unique_ptr<TestShape> loaded = Archive::readObject<TestShape>(in);
+    ASSERT_NE(dynamic_cast<TestSquare *>(loaded.get()), nullptr);
+    EXPECT_EQ(loaded->size, 9u);
+}
+
+TEST(ArchiveValueTypesTextTest, CodeMarkOfAnotherNameFailsTheLoad)
+{
+    TextPair streams;
+    TestSquare square;
+    Archive::writeObject(streams.writer(), &square);
+    streams.replaceInFile("code=\"60305\"", "code=\"60302\"");
+    InStream &in = streams.reader();
+    EXPECT_EQ(messageOf<std::runtime_error>([&] { (void)Archive::readObject<TestShape>(in); }),
+              "Error reading from file");
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, ArchiveValueTypesTest, testing::Values(Kind::Binary, Kind::Text), kindName);

@@ -94,7 +94,7 @@ public:
     using ZephonApp::createStandardActions;
     using ZephonApp::standardText;
 
-public slots:
+public Q_SLOTS:
     void recordsChanged(const Archive::ArrayChangeSignal &signal);
 
 protected:
@@ -124,7 +124,7 @@ protected:
     void closingProject(Archive::DatabaseId databaseId, ProgressHandler *progress) override;
     void currentDatabaseChanged(Archive::DatabaseId databaseId) override;
 
-private slots:
+private Q_SLOTS:
     void onArchiveEdit() override;
 
 private:

@@ -29,7 +29,7 @@ public:
     FakeRefreshingModel() : QStandardItemModel(10, 3) {}
     void emitDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight) override
     {
-        emit dataChanged(topLeft, bottomRight, {});
+        Q_EMIT dataChanged(topLeft, bottomRight, {});
     }
 };
 

@@ -182,8 +182,8 @@ TEST(PropertyModelBases, NewerBaseDeliversBothSignals)
     AbstractPropertyModel model(nullptr);
     QSignalSpy values(&model, &AbstractPropertyModel::valueChanged);
     QSignalSpy flags(&model, &AbstractPropertyModel::flagsChanged);
-    emit model.valueChanged(3, QStringLiteral("x"));
-    emit model.flagsChanged(3, AbstractPropertyModel::Enabled);
+    Q_EMIT model.valueChanged(3, QStringLiteral("x"));
+    Q_EMIT model.flagsChanged(3, AbstractPropertyModel::Enabled);
     ASSERT_EQ(values.count(), 1);
     EXPECT_EQ(values[0], (QVariantList{3, QStringLiteral("x")}));
     ASSERT_EQ(flags.count(), 1);

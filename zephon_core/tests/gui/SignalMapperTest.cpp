@@ -16,9 +16,9 @@ class FakeButton : public QObject
     Q_OBJECT
 
 public:
-    void click() { emit clicked(); }
+    void click() { Q_EMIT clicked(); }
 
-signals:
+Q_SIGNALS:
     void clicked();
 };
 

@@ -103,6 +103,9 @@ TEST(StoredCounts, BeyondTheCapacityAreRefused)
         {"tracker with 2^32-1 pools",
          streamWith(IoMTypeTracker::kTypeCode,
                     [](OutStream &s) {
+                        s.beginElement(StreamCode::Map, true); // no owners
+                        s << quint32(0);
+                        s.endElement(StreamCode::Map);
                         s.beginElement(StreamCode::Map, true);
                         s << quint32(0xFFFFFFFF);
                     }),

@@ -1,0 +1,29 @@
+#pragma once
+
+// A tag set driven by a hardware input.
+//
+// Placeholder: constructs with its factory defaults; the programming-content
+// model completes it. Until then its stored form is refused (load and save
+// throw, see UnbuiltStoredForm.h).
+//
+// Thread: a stored object, read-only once committed; edits work on the
+// calling thread's copy inside an edit transaction.
+
+#include "components/lx_engine/LxEngineGlobal.h"
+#include "components/lx_engine/programming/TagSet.h"
+
+#include <memory>
+
+class LX_ENGINE_EXPORT HardwareInputTagSet : public TagSet
+{
+public:
+    static constexpr int kTypeCode = 519;
+
+    quint8 kind() const override { return 9; }
+
+    void load(InStream &stream) override;
+    void save(OutStream &stream) const override;
+    int typeId() const override;
+    // A copy with no object id, for editing.
+    std::unique_ptr<Archive::ObjectBase> clone() const override;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+// The shared shape of the two toggle transform kinds over scenes and tags:
+// the number given for an off input and the number given for an on input.
+//
+// Stored form: first quint32 (off); second quint32 (on).
+//
+// Thread: that of its owner.
+
+#include "components/lx_engine/programming/InteractionTransformDefinition.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
+
+template <class Kind>
+class InteractionNumberPairTransform : public InteractionTransformKind<Kind>
+{
+public:
+    // Scene or tag numbers; kNoNumber for none.
+    quint32 first() const { return m_first; }
+    void setFirst(quint32 number) { m_first = number; }
+    quint32 second() const { return m_second; }
+    void setSecond(quint32 number) { m_second = number; }
+
+    void load(InStream &stream) override { stream >> m_first >> m_second; }
+    void save(OutStream &stream) const override { stream << m_first << m_second; }
+
+private:
+    quint32 m_first = InteractionTransformDefinition::kNoNumber;
+    quint32 m_second = InteractionTransformDefinition::kNoNumber;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+// The IO-module payload of a trigger, condition or action of IO-module kind:
+// the number of the type among the owning IO module's declarations for the
+// owner's kind, the IO-module instance (array 41) it runs on, and its property
+// values by name. A fresh payload has both numbers unset (all bits set) and
+// no properties.
+//
+// Stand-in: holds the fields only; the programming-content model adds its
+// stored form with the owners' stored forms.
+//
+// Thread: a plain value; that of its owner. Parameter records hold it through
+// a shared pointer and copy it deeply (see TriggerConditionData).
+
+#include "components/lx_engine/LxEngineGlobal.h"
+
+#include <QtCore/QVariantMap>
+
+struct LX_ENGINE_EXPORT IoMTriggerData
+{
+    static constexpr quint16 kNoType = 0xFFFF;
+
+    quint16 typeNumber = kNoType;
+    // Object number in array 41; -1 for none.
+    qint32 instanceNumber = -1;
+    QVariantMap properties;
+
+    friend bool operator==(const IoMTriggerData &, const IoMTriggerData &) = default;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+// A tag set driven by a rotary dial.
+//
+// Placeholder: constructs with its factory defaults; the programming-content
+// model completes it. Until then its stored form is refused (load and save
+// throw, see UnbuiltStoredForm.h).
+//
+// Thread: a stored object, read-only once committed; edits work on the
+// calling thread's copy inside an edit transaction.
+
+#include "components/lx_engine/LxEngineGlobal.h"
+#include "components/lx_engine/programming/TagSet.h"
+
+#include <memory>
+
+class LX_ENGINE_EXPORT RotaryDialTagSet : public TagSet
+{
+public:
+    static constexpr int kTypeCode = 503;
+
+    RotaryDialTagSet();
+
+    quint8 kind() const override { return 8; }
+    bool thirdTrait() const override { return false; }
+    bool fourthTrait() const override { return true; }
+
+    void load(InStream &stream) override;
+    void save(OutStream &stream) const override;
+    int typeId() const override;
+    // A copy with no object id, for editing.
+    std::unique_ptr<Archive::ObjectBase> clone() const override;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+// A tag set of seasons, switching at a time of day.
+//
+// Placeholder: constructs with its factory defaults; the programming-content
+// model completes it. Until then its stored form is refused (load and save
+// throw, see UnbuiltStoredForm.h).
+//
+// Thread: a stored object, read-only once committed; edits work on the
+// calling thread's copy inside an edit transaction.
+
+#include "components/lx_engine/LxEngineGlobal.h"
+#include "components/lx_engine/programming/TagSet.h"
+
+#include <QtCore/QTime>
+
+#include <memory>
+
+class LX_ENGINE_EXPORT SeasonTagSet : public TagSet
+{
+public:
+    static constexpr int kTypeCode = 508;
+
+    SeasonTagSet();
+
+    const QTime &timeOfDay() const { return m_timeOfDay; }
+
+    quint8 kind() const override { return 6; }
+    bool firstTrait() const override { return true; }
+    bool secondTrait() const override { return false; }
+
+    void load(InStream &stream) override;
+    void save(OutStream &stream) const override;
+    int typeId() const override;
+    // A copy with no object id, for editing.
+    std::unique_ptr<Archive::ObjectBase> clone() const override;
+
+private:
+    QTime m_timeOfDay = QTime(0, 0);
+};

@@ -1,0 +1,36 @@
+#include "components/lx_engine/programming/TypeOfDayTagSet.h"
+
+#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/TypeRegistry.h"
+
+namespace {
+const Archive::TypeRegistration s_registration{TypeOfDayTagSet::kTypeCode, "TypeOfDayTagSet",
+                                               &Archive::factoryOf<TypeOfDayTagSet>};
+} // namespace
+
+TypeOfDayTagSet::TypeOfDayTagSet()
+    : TagSet(Defaults{.valueB = 30000})
+{
+}
+
+void TypeOfDayTagSet::load(InStream &)
+{
+    throwUnbuiltStoredForm(kTypeCode);
+}
+
+void TypeOfDayTagSet::save(OutStream &) const
+{
+    throwUnbuiltStoredForm(kTypeCode);
+}
+
+int TypeOfDayTagSet::typeId() const
+{
+    return kTypeCode;
+}
+
+std::unique_ptr<Archive::ObjectBase> TypeOfDayTagSet::clone() const
+{
+    auto copy = std::make_unique<TypeOfDayTagSet>(*this);
+    copy->setObjectId(Archive::kNoObject);
+    return copy;
+}

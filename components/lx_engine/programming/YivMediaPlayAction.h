@@ -1,0 +1,39 @@
+#pragma once
+
+// A play action of a legacy playlist that plays a media resource.
+//
+// Placeholder: constructs with its factory defaults; the legacy-format model
+// completes it. Until then its stored form is refused (load and save throw,
+// see UnbuiltStoredForm.h).
+//
+// Thread: a stored object, read-only once committed; edits work on the
+// calling thread's copy inside an edit transaction.
+
+#include "components/lx_engine/LxEngineGlobal.h"
+#include "components/lx_engine/programming/YivPlayAction.h"
+
+#include <memory>
+
+namespace Yiv {
+
+class LX_ENGINE_EXPORT MediaPlayAction : public PlayAction
+{
+public:
+    static constexpr int kTypeCode = 358;
+
+    qint32 mediaId() const { return m_mediaId; }
+
+    quint8 actionKind() const override { return 0; }
+    bool kindFlag() const override { return false; }
+
+    void load(InStream &stream) override;
+    void save(OutStream &stream) const override;
+    int typeId() const override;
+    // A copy with no object id, for editing.
+    std::unique_ptr<Archive::ObjectBase> clone() const override;
+
+private:
+    qint32 m_mediaId = -1;
+};
+
+} // namespace Yiv

@@ -1,0 +1,34 @@
+#include "components/lx_engine/programming/YivPanoramaViewState.h"
+
+#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/TypeRegistry.h"
+
+namespace {
+const Archive::TypeRegistration s_registration{Yiv::PanoramaViewState::kTypeCode, "Yiv", &Archive::factoryOf<Yiv::PanoramaViewState>};
+} // namespace
+
+namespace Yiv {
+
+void PanoramaViewState::load(InStream &)
+{
+    throwUnbuiltStoredForm(kTypeCode);
+}
+
+void PanoramaViewState::save(OutStream &) const
+{
+    throwUnbuiltStoredForm(kTypeCode);
+}
+
+int PanoramaViewState::typeId() const
+{
+    return kTypeCode;
+}
+
+std::unique_ptr<Archive::ObjectBase> PanoramaViewState::clone() const
+{
+    auto copy = std::make_unique<PanoramaViewState>(*this);
+    copy->setObjectId(Archive::kNoObject);
+    return copy;
+}
+
+} // namespace Yiv
