@@ -63,4 +63,16 @@ QString daliCommandName(int command)
     return QStringLiteral("Unknown");
 }
 
+qint32 fadeTimeMilliseconds(int code)
+{
+    static constexpr qint32 kTable[16] = {0,    700,   1000,  1400,  2000,  2800,  4000,  5600,
+                                          8000, 11300, 16000, 22600, 32000, 45200, 64000, 90500};
+    return code >= 0 && code < 16 ? kTable[code] : 0;
+}
+
+float fadeTimeSeconds(int code)
+{
+    return float(fadeTimeMilliseconds(code)) / 1000.0f;
+}
+
 } // namespace Dali

@@ -47,4 +47,11 @@ ZEPHON_CORE_EXPORT QString daliCommandKindName(int kind);
 // for any other number.
 ZEPHON_CORE_EXPORT QString daliCommandName(int command);
 
+// The fade time of a DALI fade-time code (1-15) in seconds, the standard's
+// table rounded to one decimal: 1 0.7, 2 1.0, 3 1.4 ... 15 90.5; 0 for code 0
+// and any other code.
+ZEPHON_CORE_EXPORT float fadeTimeSeconds(int code);
+// The same in whole milliseconds (700 for code 1), free of float rounding.
+ZEPHON_CORE_EXPORT qint32 fadeTimeMilliseconds(int code);
+
 } // namespace Dali

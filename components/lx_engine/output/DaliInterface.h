@@ -115,6 +115,11 @@ public:
     void setOverrideTests(bool overrideTests) { m_overrideTests = overrideTests; }
     const DaliTestSettings &testSettings() const { return m_testSettings; }
     void setTestSettings(const DaliTestSettings &settings) { m_testSettings = settings; }
+    // The interface's own schedule of test `index` (0 function, 1 duration;
+    // the default schedule for any other index).
+    DaliTestSchedule testSchedule(int index) const { return m_testSettings.schedule(index); }
+    // Any other index changes nothing and returns false.
+    bool setTestSchedule(int index, const DaliTestSchedule &schedule) { return m_testSettings.setSchedule(index, schedule); }
 
     void load(InStream &stream) override;
     void save(OutStream &stream) const override;

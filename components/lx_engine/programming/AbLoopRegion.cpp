@@ -1,18 +1,19 @@
 #include "components/lx_engine/programming/AbLoopRegion.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
 const Archive::TypeRegistration s_registration{AbLoopRegion::kRecordTag, "AbLoopRegion"};
 } // namespace
 
-void AbLoopRegion::load(InStream &)
+void AbLoopRegion::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    stream >> m_start >> m_end;
 }
 
-void AbLoopRegion::save(OutStream &) const
+void AbLoopRegion::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    stream << m_start << m_end;
 }

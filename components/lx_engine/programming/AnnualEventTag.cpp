@@ -1,6 +1,7 @@
 #include "components/lx_engine/programming/AnnualEventTag.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -8,14 +9,22 @@ const Archive::TypeRegistration s_registration{AnnualEventTag::kTypeCode, "Annua
                                                &Archive::factoryOf<AnnualEventTag>};
 } // namespace
 
-void AnnualEventTag::load(InStream &)
+void AnnualEventTag::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    Tag::load(stream);
+    qint8 fieldA = 0;
+    qint8 fieldB = 0;
+    stream >> fieldA >> fieldB;
+    m_dateFieldA = quint8(fieldA);
+    m_dateFieldB = quint8(fieldB);
+    loadAutoScheduleValue(stream);
 }
 
-void AnnualEventTag::save(OutStream &) const
+void AnnualEventTag::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    Tag::save(stream);
+    stream << qint8(m_dateFieldA) << qint8(m_dateFieldB);
+    saveAutoScheduleValue(stream);
 }
 
 int AnnualEventTag::typeId() const

@@ -1,6 +1,5 @@
 #include "components/lx_engine/programming/ComplexScheduleTag.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -8,14 +7,16 @@ const Archive::TypeRegistration s_registration{ComplexScheduleTag::kTypeCode, "C
                                                &Archive::factoryOf<ComplexScheduleTag>};
 } // namespace
 
-void ComplexScheduleTag::load(InStream &)
+void ComplexScheduleTag::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    Tag::load(stream);
+    loadScheduleEntries(stream);
 }
 
-void ComplexScheduleTag::save(OutStream &) const
+void ComplexScheduleTag::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    Tag::save(stream);
+    saveScheduleEntries(stream);
 }
 
 int ComplexScheduleTag::typeId() const

@@ -2,9 +2,8 @@
 
 // A tag scheduled by a list of schedule entries.
 //
-// Placeholder: constructs with its factory defaults; the programming-content
-// model completes it. Until then its stored form is refused (load and save
-// throw, see UnbuiltStoredForm.h).
+// Stored form: the Tag fields; element "vector" (6) holding an int32 count
+// and that many int32 scheduleEntries.
 //
 // Thread: a stored object, read-only once committed; edits work on the
 // calling thread's copy inside an edit transaction.

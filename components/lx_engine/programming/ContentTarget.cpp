@@ -19,10 +19,8 @@ void ContentTarget::load(InStream &stream)
     stream >> size >> rotation >> rotationCentre;
     if (version < kRotationDegreesVersion)
         rotation = qint32(quint32(rotation) * 360u);
-    if (version < kCentreOffsetVersion) {
-        rotationCentre.rx() += 0.5 - double(size.width()) * 0.5;
-        rotationCentre.ry() += 0.5 - double(size.height()) * 0.5;
-    }
+    if (version < kCentreOffsetVersion)
+        convertPixelRotationCentre();
     if (version >= kWrapVersion)
         stream >> wrapHorizontally >> wrapVertically;
     if (version >= kBlurVersion)
@@ -39,6 +37,55 @@ void ContentTarget::save(OutStream &stream) const
     stream << size << rotation << rotationCentre << wrapHorizontally << wrapVertically << blurRadius << multiplier;
     writeOutputMask(stream, outputMask, size);
     writeContentTargetInstances(stream, instances);
+}
+
+const ContentTargetInstance *ContentTarget::instance(quint8 number) const
+{
+    const auto found = instances.find(number);
+    return found == instances.end() ? nullptr : &found->second;
+}
+
+ContentTargetInstance *ContentTarget::instance(quint8 number)
+{
+    const auto found = instances.find(number);
+    return found == instances.end() ? nullptr : &found->second;
+}
+
+int ContentTarget::addInstance()
+{
+    for (quint8 number = 0; number < kMaxInstances; ++number) {
+        if (instances.try_emplace(number).second)
+            return number;
+    }
+    return -1;
+}
+
+bool ContentTarget::insertInstance(quint8 number, const ContentTargetInstance &instance)
+{
+    if (number >= kMaxInstances)
+        return false;
+    return instances.try_emplace(number, instance).second;
+}
+
+int ContentTarget::removeInstance(quint8 number)
+{
+    return int(instances.erase(number));
+}
+
+int ContentTarget::firstInstance() const
+{
+    return instances.empty() ? -1 : instances.begin()->first;
+}
+
+int ContentTarget::lastInstance() const
+{
+    return instances.empty() ? -1 : instances.rbegin()->first;
+}
+
+int ContentTarget::nextInstance(quint8 number) const
+{
+    const auto next = instances.upper_bound(number);
+    return next == instances.end() ? -1 : next->first;
 }
 
 QString ContentTarget::displayName(quint8 index)

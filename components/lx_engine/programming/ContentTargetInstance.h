@@ -33,6 +33,11 @@ struct LX_ENGINE_EXPORT ContentTargetInstance
     QPointF position;
     quint8 flags = 0;
 
+    // Sets (`on`) or clears the flag bits `bits`; the other bits keep their
+    // values.
+    void setFlag(quint8 bits, bool on) { flags = on ? quint8(flags | bits) : quint8(flags & ~bits); }
+    bool hasFlag(quint8 bit) const { return (flags & bit) != 0; }
+
     // The fields inside element 257; the stream's errors pass on.
     void load(InStream &stream);
     void save(OutStream &stream) const;
@@ -40,7 +45,10 @@ struct LX_ENGINE_EXPORT ContentTargetInstance
     friend bool operator==(const ContentTargetInstance &, const ContentTargetInstance &) = default;
 };
 
-// Instance key (0 to 14; 15 addresses the target as a whole) to instance.
+// Instance key to instance. The editors and ContentTarget::addInstance use
+// keys 0 to 7; 15 addresses the target as a whole and is never a key. Files
+// may hold other keys, which are kept but cannot be addressed by a
+// content-target id (ContentTarget.h).
 using ContentTargetInstances = std::map<quint8, ContentTargetInstance>;
 
 // The most entries a stored instance map may hold: one per 8-bit key. A

@@ -4,11 +4,40 @@
 #include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
+#include <QtCore/QCoreApplication>
+
 #include <cstring>
 
 namespace {
 // A value record: stored inside its owner, never made from a stream alone.
 const Archive::TypeRegistration s_registration{ContourParameters::kRecordTag, "ContourParameters"};
+
+constexpr char kTypeContext[] = "Contour type";
+constexpr char kRepeatContext[] = "Contour repeat";
+
+const char *const kTypeNames[] = {
+    QT_TRANSLATE_NOOP("Contour type", "Linear"),
+    QT_TRANSLATE_NOOP("Contour type", "Radial"),
+    QT_TRANSLATE_NOOP("Contour type", "Conical"),
+    QT_TRANSLATE_NOOP("Contour type", "Square"),
+    QT_TRANSLATE_NOOP("Contour type", "Noise"),
+    QT_TRANSLATE_NOOP("Contour type", "Perlin Noise"),
+    QT_TRANSLATE_NOOP("Contour type", "Bilinear"),
+};
+
+const char *const kRepeatStyleNames[] = {
+    QT_TRANSLATE_NOOP("Contour repeat", "None"),
+    QT_TRANSLATE_NOOP("Contour repeat", "Sawtooth"),
+    QT_TRANSLATE_NOOP("Contour repeat", "Triangle"),
+};
+
+template <std::size_t N>
+QString nameIn(const char *context, const char *const (&names)[N], int number)
+{
+    if (number < 0 || std::size_t(number) >= N)
+        return QString();
+    return QCoreApplication::translate(context, names[number]);
+}
 
 template <class T>
 void takeUnlessMixed(T &field, T other, T mixed)
@@ -18,11 +47,21 @@ void takeUnlessMixed(T &field, T other, T mixed)
 }
 } // namespace
 
+QString ContourParameters::typeName(int type)
+{
+    return nameIn(kTypeContext, kTypeNames, type);
+}
+
+QString ContourParameters::repeatStyleName(int style)
+{
+    return nameIn(kRepeatContext, kRepeatStyleNames, style);
+}
+
 ContourParameters::Layout ContourParameters::layoutOf(quint16 type)
 {
-    if (type > 8)
+    if (type > kLastType)
         return Layout::None;
-    if (type == 4 || type == 5)
+    if (type == kNoise || type == kPerlinNoise)
         return Layout::Noise;
     if (type == 7)
         return Layout::Value7;

@@ -8,8 +8,10 @@
 //   type 7                                int32 value7
 //   all other types                       int16 angle, uint16 extra,
 //                                         int32 repeatCount (16.16 fixed point)
-// and a repeat style used by the last layout. Type 9 marks a multi-selection
-// whose types differ; types above 9 are invalid.
+// and a repeat style used by the last layout. Types 0 to 6 have display
+// names, 7 and 8 are valid without one, type 9 marks a multi-selection whose
+// types differ; types above 9 are invalid (they carry no parameters, and are
+// stored as the type alone so that a file keeps what it held).
 //
 // Stored form, inside the owner's element 194: int16 type; nothing more for a
 // type above 8; types 4 and 5 the four int16 (a depth above 8 read from a
@@ -20,6 +22,7 @@
 
 #include "components/lx_engine/LxEngineGlobal.h"
 
+#include <QtCore/QString>
 #include <QtCore/qglobal.h>
 
 #include <array>
@@ -31,7 +34,28 @@ class LX_ENGINE_EXPORT ContourParameters
 {
 public:
     static constexpr int kRecordTag = 194;
+
+    // Contour types with a display name.
+    enum Type : quint16 {
+        kLinear = 0,
+        kRadial = 1,
+        kConical = 2,
+        kSquare = 3,
+        kNoise = 4,
+        kPerlinNoise = 5,
+        kBilinear = 6,
+    };
+    // The highest type a renderer may draw.
+    static constexpr quint16 kLastType = 8;
     static constexpr quint16 kMixedType = 9;
+
+    // Repeat styles of the angle layout.
+    enum RepeatStyle : qint16 {
+        kRepeatNone = 0,
+        kRepeatSawtooth = 1,
+        kRepeatTriangle = 2,
+    };
+
     static constexpr quint16 kDepthLimitVersion = 84;
     static constexpr qint16 kMaxOldDepth = 8;
 
@@ -43,7 +67,18 @@ public:
     static constexpr qint16 kMixedRepeatStyle = 3;
 
     quint16 contourType() const { return m_contourType; }
+    // Changing the type reinterprets the parameter area; nothing is cleared.
     void setContourType(quint16 type) { m_contourType = type; }
+    // The selection holds records of different types.
+    bool isMixed() const { return m_contourType == kMixedType; }
+    // A type up to 8 or the mixed marker; larger types are invalid.
+    bool isValid() const { return m_contourType <= kMixedType; }
+
+    // Translated display names (contexts "Contour type" and "Contour
+    // repeat"); an empty text for a number without a name (types 7 and 8,
+    // the mixed marker and invalid numbers; repeat styles outside 0 to 2).
+    static QString typeName(int type);
+    static QString repeatStyleName(int style);
 
     // Noise layout (types 4 and 5).
     qint16 xScale() const { return word(0); }

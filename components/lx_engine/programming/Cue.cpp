@@ -1,6 +1,8 @@
 #include "components/lx_engine/programming/Cue.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/ArchiveValueTypes.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -8,12 +10,51 @@ namespace {
 const Archive::TypeRegistration s_registration{Cue::kRecordTag, "Cue"};
 } // namespace
 
-void Cue::load(InStream &)
+Cue::Cue()
+    : Cue(kNoNumber)
 {
-    throwUnbuiltStoredForm(kRecordTag);
 }
 
-void Cue::save(OutStream &) const
+Cue::Cue(qint32 number)
+    : m_number(number)
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    m_look.setFadeTime(Look::kCueFadeTime);
+}
+
+void Cue::load(InStream &stream)
+{
+    stream.beginElement(Look::kTypeCode);
+    m_look.load(stream);
+    stream.endElement(Look::kTypeCode);
+
+    if (stream.version() <= kInlineMacrosLastVersion) {
+        // The early number and a 16-bit count (never above 32767, so it
+        // cannot size memory beyond reason; the pairs are read one by one).
+        quint32 earlyNumber = 0;
+        qint16 count = 0;
+        stream >> earlyNumber >> count;
+        m_number = qint32(earlyNumber);
+        m_macros.clear();
+        for (qint16 i = 0; i < count; ++i) {
+            qint16 kind = 0;
+            quint32 value = 0;
+            stream >> kind >> value;
+            m_macros.push_back(CueMacro::fromPacked32(kind, value));
+        }
+    } else {
+        Archive::readValue(stream, m_macros);
+    }
+
+    quint32 number = 0;
+    stream >> number;
+    m_number = qint32(number);
+}
+
+void Cue::save(OutStream &stream) const
+{
+    stream.beginElement(Look::kTypeCode, true);
+    m_look.save(stream);
+    stream.endElement(Look::kTypeCode);
+    Archive::writeValue(stream, m_macros);
+    stream << quint32(m_number);
 }

@@ -1,13 +1,17 @@
 #pragma once
 
-// One cue of a cue list: a look, the cue's number (its time in hundredths of a
-// second, the sort key of the list; the largest int32 for a cue made without
-// one) and its macros.
+// One cue of a cue list: a look, the cue's number (the sort key of the list;
+// the largest int32 for a cue made without one) and its macros.
 //
-// Placeholder: constructs with its factory defaults; the programming-content
-// model completes it. Until then its stored form is refused (load and save
-// throw, see UnbuiltStoredForm.h). The look's fade time of 200 is set once
-// Look holds one.
+// A new cue holds an empty look whose fade is Look::kCueFadeTime and no
+// macros.
+//
+// Stored form inside the element tagged kRecordTag that the list opens: the
+// look in an element tagged Look::kTypeCode, the macros as a "vector" (6) of
+// CueMacro elements, then uint32 number. Streams up to kInlineMacrosLastVersion
+// hold the macros inline instead: uint32 (an early copy of the number,
+// superseded by the one that follows), int16 count and count pairs of int16
+// kind and int32 value.
 //
 // Thread: a plain value; that of its owner.
 
@@ -24,13 +28,21 @@ class LX_ENGINE_EXPORT Cue
 {
 public:
     static constexpr int kRecordTag = 174;
+    static constexpr qint32 kNoNumber = 2147483647;
+    static constexpr quint16 kInlineMacrosLastVersion = 90;
+
+    Cue();
+    explicit Cue(qint32 number);
 
     const Look &look() const { return m_look; }
+    Look &look() { return m_look; }
     qint32 number() const { return m_number; }
+    void setNumber(qint32 number) { m_number = number; }
     const std::vector<CueMacro> &macros() const { return m_macros; }
+    std::vector<CueMacro> &macros() { return m_macros; }
 
-    // The fields inside the owner's element; both refuse until the record
-    // is built.
+    // The fields inside the owner's element, read at the stream's version.
+    // Stream errors pass on; counts are bounded.
     void load(InStream &stream);
     void save(OutStream &stream) const;
 
@@ -38,6 +50,6 @@ public:
 
 private:
     Look m_look;
-    qint32 m_number = 2147483647;
+    qint32 m_number = kNoNumber;
     std::vector<CueMacro> m_macros;
 };

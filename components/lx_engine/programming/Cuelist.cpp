@@ -1,17 +1,41 @@
 #include "components/lx_engine/programming/Cuelist.h"
 
+#include "os/DebugOutput.h"
+#include "zephon_core/archive/ArchiveValueTypes.h"
 #include "zephon_core/archive/TypeRegistry.h"
+
+#include <algorithm>
 
 namespace {
 const Archive::TypeRegistration s_registration{Cuelist::kTypeCode, "Cuelist", &Archive::factoryOf<Cuelist>};
 } // namespace
 
-void Cuelist::load(InStream &)
+Cuelist::Position Cuelist::findCue(qint32 number) const
 {
+    return std::lower_bound(m_cues.begin(), m_cues.end(), number,
+                            [](const Cue &cue, qint32 wanted) { return cue.number() < wanted; });
 }
 
-void Cuelist::save(OutStream &) const
+Cuelist::Position Cuelist::insertCue(Position position, qint32 number)
 {
+    QB_ASSERT(position >= m_cues.cbegin() && position <= m_cues.cend());
+    return m_cues.insert(position, Cue(number));
+}
+
+Cuelist::Position Cuelist::eraseCue(Position position)
+{
+    QB_ASSERT(position >= m_cues.cbegin() && position < m_cues.cend());
+    return m_cues.erase(position);
+}
+
+void Cuelist::load(InStream &stream)
+{
+    Archive::readValue(stream, m_cues);
+}
+
+void Cuelist::save(OutStream &stream) const
+{
+    Archive::writeValue(stream, m_cues);
 }
 
 int Cuelist::typeId() const

@@ -16,11 +16,6 @@ const Archive::TypeRegistration s_valueRegistration{CustomPresetPropertyValue::k
 
 using Value = CustomPresetPropertyValue;
 
-bool knownKind(qint32 kind)
-{
-    return kind >= Value::kBoolean && kind <= Value::kNone;
-}
-
 const ColourGradient &gradientOf(const Value &value)
 {
     static const ColourGradient kEmpty;
@@ -111,18 +106,16 @@ void CustomPresetPropertyValue::load(InStream &stream)
         gradient = std::make_unique<ColourGradient>();
         Archive::readRecord(stream, ColourGradient::kRecordTag, *gradient);
         break;
-    case kNone:
-        break;
     default:
-        throw std::runtime_error(QStringLiteral("Unknown custom preset property kind %1; the stream is damaged")
-                                     .arg(storedKind)
-                                     .toStdString());
+        // Kind 5 and kinds of newer programs carry no value: the order and the
+        // kind alone, kept so that the value is written back as it came.
+        break;
     }
 }
 
 void CustomPresetPropertyValue::save(OutStream &stream) const
 {
-    const qint32 storedKind = knownKind(kind) ? kind : qint32(kNone);
+    const qint32 storedKind = kind >= 0 && kind <= 0xFFFF ? kind : qint32(kNone);
     stream << order << quint16(storedKind);
     switch (storedKind) {
     case kBoolean:

@@ -98,12 +98,11 @@ struct LX_ENGINE_EXPORT CustomPresetPropertyValue
     ~CustomPresetPropertyValue() = default;
 
     // The fields inside element 184, over whatever the value held (its
-    // gradient is freed first); `uniform` is left as it is. A stored kind
-    // above 5 fails with std::runtime_error as a damaged stream; the stream's
-    // errors pass on.
+    // gradient is freed first); `uniform` is left as it is. A kind other than
+    // 0 to 4 holds no value: only the order and the kind are read, and the kind
+    // is kept. The stream's errors pass on.
     void load(InStream &stream);
-    // A kind outside 0 to 5 is stored as 5: it carries no value either way,
-    // and the file stays readable.
+    // A kind that does not fit the stored 16 bits is stored as 5.
     void save(OutStream &stream) const;
 };
 
@@ -117,7 +116,7 @@ inline constexpr quint32 kMaxStoredCustomPresetValues = 65536;
 // Reads the map element 8 into `values`, replacing its content; every entry
 // read has `uniform` set, and a name met twice keeps the value read last.
 // Fails with std::runtime_error on a wrong tag, a count above
-// kMaxStoredCustomPresetValues, an unknown kind or short input.
+// kMaxStoredCustomPresetValues or short input.
 LX_ENGINE_EXPORT void readCustomPresetValues(InStream &stream, CustomPresetValues &values);
 LX_ENGINE_EXPORT void writeCustomPresetValues(OutStream &stream, const CustomPresetValues &values);
 

@@ -1,6 +1,7 @@
 #include "components/lx_engine/programming/CustomTagSet.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -8,14 +9,16 @@ const Archive::TypeRegistration s_registration{CustomTagSet::kTypeCode, "CustomT
                                                &Archive::factoryOf<CustomTagSet>};
 } // namespace
 
-void CustomTagSet::load(InStream &)
+void CustomTagSet::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    TagSet::load(stream);
+    stream >> m_customText;
 }
 
-void CustomTagSet::save(OutStream &) const
+void CustomTagSet::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    TagSet::save(stream);
+    stream << m_customText;
 }
 
 int CustomTagSet::typeId() const

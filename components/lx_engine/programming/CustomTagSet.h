@@ -2,9 +2,7 @@
 
 // A tag set of the user's own kind, described by a text.
 //
-// Placeholder: constructs with its factory defaults; the programming-content
-// model completes it. Until then its stored form is refused (load and save
-// throw, see UnbuiltStoredForm.h).
+// Stored form: the TagSet fields, then QString customText.
 //
 // Thread: a stored object, read-only once committed; edits work on the
 // calling thread's copy inside an edit transaction.
@@ -22,6 +20,7 @@ public:
     static constexpr int kTypeCode = 457;
 
     const QString &customText() const { return m_customText; }
+    void setCustomText(const QString &text) { m_customText = text; }
 
     quint8 kind() const override { return 254; }
 

@@ -1,6 +1,7 @@
 #include "components/lx_engine/programming/DayNightTagSet.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -13,14 +14,16 @@ DayNightTagSet::DayNightTagSet()
 {
 }
 
-void DayNightTagSet::load(InStream &)
+void DayNightTagSet::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    TagSet::load(stream);
+    if (stream.version() < kStoredFlagDSince)
+        setFlagD(true);
 }
 
-void DayNightTagSet::save(OutStream &) const
+void DayNightTagSet::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    TagSet::save(stream);
 }
 
 int DayNightTagSet::typeId() const

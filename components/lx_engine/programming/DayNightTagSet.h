@@ -2,9 +2,8 @@
 
 // A tag set of day and night.
 //
-// Placeholder: constructs with its factory defaults; the programming-content
-// model completes it. Until then its stored form is refused (load and save
-// throw, see UnbuiltStoredForm.h).
+// Stored form: the TagSet fields only; a stream older than 736 gives
+// flagD true whatever it stored.
 //
 // Thread: a stored object, read-only once committed; edits work on the
 // calling thread's copy inside an edit transaction.
@@ -18,6 +17,8 @@ class LX_ENGINE_EXPORT DayNightTagSet : public TagSet
 {
 public:
     static constexpr int kTypeCode = 458;
+    // Streams older than this leave flagD at true.
+    static constexpr quint16 kStoredFlagDSince = 736;
 
     DayNightTagSet();
 

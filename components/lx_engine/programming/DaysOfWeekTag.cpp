@@ -1,21 +1,44 @@
 #include "components/lx_engine/programming/DaysOfWeekTag.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
+#include "zephon_core/archive/StreamCodes.h"
 #include "zephon_core/archive/TypeRegistry.h"
+
+#include <algorithm>
 
 namespace {
 const Archive::TypeRegistration s_registration{DaysOfWeekTag::kTypeCode, "DaysOfWeekTag",
                                                &Archive::factoryOf<DaysOfWeekTag>};
 } // namespace
 
-void DaysOfWeekTag::load(InStream &)
+int DaysOfWeekTag::nextDay(int day) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    for (int index = std::max(day + 1, 0); index < kNoNextDay; ++index) {
+        if (m_days & (1u << index))
+            return index;
+    }
+    return kNoNextDay;
 }
 
-void DaysOfWeekTag::save(OutStream &) const
+void DaysOfWeekTag::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    Tag::load(stream);
+    stream.beginElement(StreamCode::Bitset);
+    qint8 stored = 0;
+    stream >> stored;
+    stream.endElement(StreamCode::Bitset);
+    m_days = quint8((m_days & ~kDayBits) | (quint8(stored) & kDayBits));
+    loadAutoScheduleValue(stream);
+}
+
+void DaysOfWeekTag::save(OutStream &stream) const
+{
+    Tag::save(stream);
+    stream.beginElement(StreamCode::Bitset, true);
+    stream << qint8(m_days & kDayBits);
+    stream.endElement(StreamCode::Bitset);
+    saveAutoScheduleValue(stream);
 }
 
 int DaysOfWeekTag::typeId() const

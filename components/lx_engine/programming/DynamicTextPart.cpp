@@ -1,6 +1,7 @@
 #include "components/lx_engine/programming/DynamicTextPart.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -8,12 +9,14 @@ namespace {
 const Archive::TypeRegistration s_registration{DynamicTextPart::kRecordTag, "DynamicTextPart"};
 } // namespace
 
-void DynamicTextPart::load(InStream &)
+void DynamicTextPart::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    qint8 kind = 0;
+    stream >> kind >> m_part;
+    m_kind = quint8(kind);
 }
 
-void DynamicTextPart::save(OutStream &) const
+void DynamicTextPart::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    stream << qint8(m_kind) << m_part;
 }

@@ -1,6 +1,7 @@
 #include "components/lx_engine/programming/EmergencyTagSet.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -13,14 +14,16 @@ EmergencyTagSet::EmergencyTagSet()
 {
 }
 
-void EmergencyTagSet::load(InStream &)
+void EmergencyTagSet::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    TagSet::load(stream);
+    stream >> m_emergencyValue;
 }
 
-void EmergencyTagSet::save(OutStream &) const
+void EmergencyTagSet::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    TagSet::save(stream);
+    stream << m_emergencyValue;
 }
 
 int EmergencyTagSet::typeId() const

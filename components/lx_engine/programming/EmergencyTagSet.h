@@ -2,9 +2,7 @@
 
 // A tag set of emergency states.
 //
-// Placeholder: constructs with its factory defaults; the programming-content
-// model completes it. Until then its stored form is refused (load and save
-// throw, see UnbuiltStoredForm.h).
+// Stored form: the TagSet fields, then int32 emergencyValue.
 //
 // Thread: a stored object, read-only once committed; edits work on the
 // calling thread's copy inside an edit transaction.
@@ -22,6 +20,7 @@ public:
     EmergencyTagSet();
 
     qint32 emergencyValue() const { return m_emergencyValue; }
+    void setEmergencyValue(qint32 value) { m_emergencyValue = value; }
 
     quint8 kind() const override { return 5; }
     bool thirdTrait() const override { return false; }

@@ -27,6 +27,9 @@ public:
     double second() const { return m_second; }
     void setSecond(double second) { m_second = second; }
 
+    // The level an on/off input maps to: second when on, first when off.
+    double levelFor(bool on) const { return on ? m_second : m_first; }
+
     // Short input throws the stream's std::runtime_error.
     void load(InStream &stream) override;
     void save(OutStream &stream) const override;

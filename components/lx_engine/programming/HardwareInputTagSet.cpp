@@ -1,6 +1,7 @@
 #include "components/lx_engine/programming/HardwareInputTagSet.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -8,14 +9,16 @@ const Archive::TypeRegistration s_registration{HardwareInputTagSet::kTypeCode, "
                                                &Archive::factoryOf<HardwareInputTagSet>};
 } // namespace
 
-void HardwareInputTagSet::load(InStream &)
+void HardwareInputTagSet::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    TagSet::load(stream);
+    stream >> m_reservedValue;
 }
 
-void HardwareInputTagSet::save(OutStream &) const
+void HardwareInputTagSet::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    TagSet::save(stream);
+    stream << m_reservedValue;
 }
 
 int HardwareInputTagSet::typeId() const

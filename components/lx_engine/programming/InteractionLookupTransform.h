@@ -20,6 +20,16 @@ public:
     const std::vector<quint32> &table() const { return m_table; }
     void setTable(const std::vector<quint32> &table) { m_table = table; }
 
+    // The scene or tag for the incoming number: table()[incoming]; kNoNumber
+    // for a number outside the table (negative, or not below its size), so
+    // any incoming number is safe.
+    quint32 numberFor(qint64 incoming) const
+    {
+        if (incoming < 0 || quint64(incoming) >= m_table.size())
+            return InteractionTransformDefinition::kNoNumber;
+        return m_table[std::size_t(incoming)];
+    }
+
     // Replaces the table; a stored count above the generic forms' limit or
     // short input throws std::runtime_error.
     void load(InStream &stream) override { Archive::readValue(stream, m_table); }

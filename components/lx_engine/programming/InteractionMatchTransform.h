@@ -19,6 +19,14 @@ public:
     quint32 match() const { return m_match; }
     void setMatch(quint32 number) { m_match = number; }
 
+    // Whether an incoming scene or tag is the one matched. A definition that
+    // names none matches nothing, an incoming "none" included, so an unset
+    // match never fires its binding.
+    bool matches(quint32 number) const
+    {
+        return m_match != InteractionTransformDefinition::kNoNumber && number == m_match;
+    }
+
     void load(InStream &stream) override { stream >> m_match; }
     void save(OutStream &stream) const override { stream << m_match; }
 

@@ -21,6 +21,10 @@ public:
     quint32 second() const { return m_second; }
     void setSecond(quint32 number) { m_second = number; }
 
+    // The scene or tag an on/off input maps to: second when on, first when
+    // off; kNoNumber when that side names none.
+    quint32 numberFor(bool on) const { return on ? m_second : m_first; }
+
     void load(InStream &stream) override { stream >> m_first >> m_second; }
     void save(OutStream &stream) const override { stream << m_first << m_second; }
 

@@ -4,8 +4,14 @@
 // one property to the other: the abstract base of the fourteen transform
 // kinds. Each kind has one static descriptor (the kinds of value it accepts
 // and produces, and its translatable texts, context "Interactions") that all
-// its instances point to; the kind's own parameters live in the subclass. The
-// classes hold data only: nothing here evaluates a transform.
+// its instances point to; the kind's own parameters live in the subclass.
+//
+// The classes hold data. Where a kind's parameters alone fix what an incoming
+// value maps to (the toggles, the matches, the look-ups, the scene numbers and
+// the tag levels) the kind answers that with a const query; applying a binding
+// (watching the source property, keeping a current level or position, and the
+// meaning of the option bytes, the threshold direction and the raise/lower
+// amount) belongs to the controllers that evaluate bindings.
 //
 // Transforms are made from their type codes through the archive registry, so
 // the family derives Archive::ObjectBase; a transform is stored inside its

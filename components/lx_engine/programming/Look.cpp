@@ -78,6 +78,11 @@ void Look::addValueRun(quint32 firstKey, quint32 secondKey, quint32 value, const
     m_valueTable[firstKey][secondKey].push_back(ValueRun{value, elements});
 }
 
+void Look::appendFragment(quint32 start, quint32 end, const TimelineEl &content)
+{
+    m_fragments.emplace_back(start, end, content);
+}
+
 qint32 Look::fadeTimeValue() const
 {
     return decodeCompactTime(m_fadeTime);

@@ -104,6 +104,9 @@ public:
     const LookSequence &sequence(qsizetype index) const;
 
     const std::vector<LookFragment> &fragments() const { return m_fragments; }
+    // Appends a fragment playing a copy of `content` from `start` to `end`
+    // (ms).
+    void appendFragment(quint32 start, quint32 end, const TimelineEl &content);
 
     const std::map<quint32, DaliEl> &daliElements() const { return m_daliElements; }
     // Stores `element` under `key`, replacing an earlier one.

@@ -1,6 +1,6 @@
 #include "components/lx_engine/programming/LookFragment.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/ArchiveValueTypes.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -8,12 +8,20 @@ namespace {
 const Archive::TypeRegistration s_registration{LookFragment::kRecordTag, "LookFragment"};
 } // namespace
 
-void LookFragment::load(InStream &)
+LookFragment::LookFragment(quint32 start, quint32 end, const TimelineEl &content)
+    : m_start(start), m_end(end), m_content(content)
 {
-    throwUnbuiltStoredForm(kRecordTag);
 }
 
-void LookFragment::save(OutStream &) const
+void LookFragment::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    stream >> m_start >> m_end;
+    m_content = TimelineEl();
+    Archive::readValue(stream, m_content);
+}
+
+void LookFragment::save(OutStream &stream) const
+{
+    stream << m_start << m_end;
+    Archive::writeValue(stream, m_content);
 }

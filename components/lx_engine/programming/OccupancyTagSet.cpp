@@ -1,6 +1,7 @@
 #include "components/lx_engine/programming/OccupancyTagSet.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -13,14 +14,16 @@ OccupancyTagSet::OccupancyTagSet()
 {
 }
 
-void OccupancyTagSet::load(InStream &)
+void OccupancyTagSet::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    TagSet::load(stream);
+    stream >> m_occupancyFlag;
 }
 
-void OccupancyTagSet::save(OutStream &) const
+void OccupancyTagSet::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    TagSet::save(stream);
+    stream << m_occupancyFlag;
 }
 
 int OccupancyTagSet::typeId() const

@@ -2,9 +2,7 @@
 
 // A tag set of occupancy.
 //
-// Placeholder: constructs with its factory defaults; the programming-content
-// model completes it. Until then its stored form is refused (load and save
-// throw, see UnbuiltStoredForm.h).
+// Stored form: the TagSet fields, then bool occupancyFlag.
 //
 // Thread: a stored object, read-only once committed; edits work on the
 // calling thread's copy inside an edit transaction.
@@ -22,6 +20,7 @@ public:
     OccupancyTagSet();
 
     bool occupancyFlag() const { return m_occupancyFlag; }
+    void setOccupancyFlag(bool flag) { m_occupancyFlag = flag; }
 
     quint8 kind() const override { return 0; }
 

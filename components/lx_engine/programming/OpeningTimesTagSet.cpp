@@ -1,6 +1,9 @@
 #include "components/lx_engine/programming/OpeningTimesTagSet.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/ArchiveValueTypes.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
+#include "zephon_core/archive/StreamCodes.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -13,14 +16,16 @@ OpeningTimesTagSet::OpeningTimesTagSet()
 {
 }
 
-void OpeningTimesTagSet::load(InStream &)
+void OpeningTimesTagSet::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    TagSet::load(stream);
+    Archive::Internal::readSequence(stream, StreamCode::Vector, m_periods);
 }
 
-void OpeningTimesTagSet::save(OutStream &) const
+void OpeningTimesTagSet::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    TagSet::save(stream);
+    Archive::Internal::writeSequence(stream, StreamCode::Vector, m_periods);
 }
 
 int OpeningTimesTagSet::typeId() const

@@ -2,9 +2,8 @@
 
 // A tag set of opening times: a list of open periods.
 //
-// Placeholder: constructs with its factory defaults; the programming-content
-// model completes it. Until then its stored form is refused (load and save
-// throw, see UnbuiltStoredForm.h).
+// Stored form: the TagSet fields, then element "vector" (6) holding the
+// count and one element "OpenPeriod" (513) per period.
 //
 // Thread: a stored object, read-only once committed; edits work on the
 // calling thread's copy inside an edit transaction.
@@ -25,6 +24,7 @@ public:
     OpeningTimesTagSet();
 
     const QList<OpenPeriod> &periods() const { return m_periods; }
+    void setPeriods(const QList<OpenPeriod> &periods) { m_periods = periods; }
 
     quint8 kind() const override { return 4; }
     bool firstTrait() const override { return true; }

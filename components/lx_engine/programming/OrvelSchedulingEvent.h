@@ -1,10 +1,8 @@
 #pragma once
 
-// A scheduling event with one further number that the system only keeps.
-//
-// Placeholder: constructs with its factory defaults; the programming-content
-// model completes it. Until then its stored form is refused (load and save
-// throw, see UnbuiltStoredForm.h).
+// A scheduling event with one further number that the system only keeps
+// (`auxValue2`, -1 by default). Its stored form is the event's with
+// auxValue2 appended (int32, from version 378; older streams give 47).
 //
 // Thread: a stored object, read-only once committed; edits work on the
 // calling thread's copy inside an edit transaction.
@@ -22,6 +20,7 @@ public:
     static constexpr int kTypeCode = 509;
 
     qint32 auxValue2() const { return m_auxValue2; }
+    void setAuxValue2(qint32 value) { m_auxValue2 = value; }
 
     void load(InStream &stream) override;
     void save(OutStream &stream) const override;

@@ -20,7 +20,10 @@
 // Kind 0 stores nothing after `inverted`.
 //
 // Thread: a plain value; that of its owner. Copies share the image's pixels
-// (Image is a shared handle); a changed mask gets a fresh image.
+// (Image is a shared handle); a changed mask gets a fresh image, so setShape
+// and setImage never write into pixels that another copy (a committed object,
+// an undo snapshot) still holds. Both paint with QPainter/QImage, which needs
+// no GUI application and works on any thread.
 
 #include "components/lx_engine/LxEngineGlobal.h"
 #include "zephon_core/util/Image.h"
@@ -57,6 +60,38 @@ struct LX_ENGINE_EXPORT OutputMask
     // The rendered mask; see the invariant above.
     Image image;
 
+    // Back to no mask: kind None, no shape parameters, no image path or id,
+    // and a fresh empty image (copies that shared the old image keep it).
+    // `inverted` keeps its value.
+    void clear();
+
+    // Turns the mask into a shape mask (kind Shape) with `roundness` and
+    // `feathering` and renders it for an owner of `ownerSize`; the image
+    // path and id are cleared, `inverted` keeps its value. The image is a
+    // fresh 8-bit grey image of that size: with roundness and feathering
+    // both 0 every byte is 255; otherwise a white rectangle on black, inset
+    // on each side by (feathering + 1) / 2 pixels (at most (width - 1) / 2
+    // across and (height - 1) / 2 down, so it never vanishes), plain for
+    // roundness 0, else antialiased with corners of `roundness` percent of
+    // half its width and height (values above 100 act as 100). A non-zero
+    // feathering then blurs it twice, each pass a box filter of
+    // feathering + 1 samples along the rows and then along the columns;
+    // samples beyond the image repeat its edge pixel, each average is
+    // rounded to nearest, and an even window takes its extra sample after
+    // the pixel in the first pass and before it in the second (no net shift). An invalid, empty or too large size leaves an
+    // empty image.
+    void setShape(const QSize &ownerSize, quint8 roundness, quint8 feathering);
+
+    // Turns the mask into an image mask (kind Image) rendered from the image
+    // file at `path` for an owner of `ownerSize`: the picture is scaled to
+    // that size ignoring its aspect ratio (nearest pixel, no smoothing) and
+    // made 8-bit grey. The mask gets a fresh image of that size; a file that
+    // cannot be read (missing, not an image, beyond Qt's image allocation
+    // limit) leaves every byte 255, as does a converted picture that does not
+    // match the mask in size and row length. The path, the resource id,
+    // `inverted` and the shape parameters are left to the caller.
+    void setImage(const QSize &ownerSize, const QString &path);
+
     // The number of mask pixel bytes stored for an owner of `size`: height x
     // the width rounded up to a multiple of 4. 0 for a size that is invalid,
     // empty, or too large for an Image to hold (the owner then has an empty
@@ -70,10 +105,10 @@ struct LX_ENGINE_EXPORT OutputMask
 
 // Reads element 402 into `mask` for an owner of `ownerSize`. Kinds 1 and 2
 // replace `image` by a fresh 8-bit grey image of that size filled with the
-// stored pixels; kind 0 leaves `image` as it was. Fails with
-// std::runtime_error, leaving the stream's position undefined, on a wrong
-// tag, a kind other than 0 to 2 (a damaged stream), pixel bytes cut short, or
-// an image that cannot be allocated. Memory grows with the pixel bytes
+// stored pixels; kind 0, and a kind above 2 (a newer program's, which holds
+// nothing more), leave `image` as it was. Fails with std::runtime_error,
+// leaving the stream's position undefined, on a wrong tag, pixel bytes cut
+// short, or an image that cannot be allocated. Memory grows with the pixel bytes
 // actually read, never with the size alone. The stream's context values are
 // left untouched.
 LX_ENGINE_EXPORT void readOutputMask(InStream &stream, const QSize &ownerSize, OutputMask &mask);
@@ -82,6 +117,5 @@ LX_ENGINE_EXPORT void readOutputMask(InStream &stream, const QSize &ownerSize, O
 // bytes that readOutputMask expects for that size. A mask image that breaks
 // the invariant (another size or format, or none yet) is stored as a blank
 // mask of the right size, and the fault is printed on the debug output. A kind
-// other than 0 to 2 is stored as kind 0 (it has no parameters and no pixels
-// either way), so that the file stays readable.
+// above 2 is written back as it was read, with nothing after the switch.
 LX_ENGINE_EXPORT void writeOutputMask(OutStream &stream, const OutputMask &mask, const QSize &ownerSize);

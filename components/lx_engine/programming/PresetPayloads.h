@@ -16,6 +16,7 @@
 
 #include "components/lx_engine/programming/ColourGradient.h"
 #include "components/lx_engine/programming/ContourParameters.h"
+#include "components/lx_engine/programming/CustomPresetPropertyValue.h"
 #include "components/lx_engine/programming/DynamicText.h"
 #include "components/lx_engine/programming/ParticleSystem.h"
 #include "components/lx_engine/programming/RGBData.h"
@@ -277,11 +278,16 @@ struct LiveVideoPayload
 };
 
 // 206 Custom: the custom preset and the overrides of its property values.
+// The property map is stored in element 183 as CustomPresetPropertyValue.h
+// gives it. In a selection's common value a differing custom preset leaves
+// the map empty; otherwise the map's entries whose values differ have
+// `uniform` clear, and merging keeps each preset's own value for them.
 struct CustomPayload
 {
     quint32 customPreset = 0; // object number of the custom preset
     bool timed = false;
     quint32 period = 0;
+    CustomPresetValues properties;
 };
 
 // 207 Perlin Noise
@@ -451,14 +457,14 @@ struct GradientMeshPayload
 struct DaliLevelPayload
 {
     quint8 level = 0; // the level, or the scene number
-    quint8 fadeTime = 0; // DALI fade-time code
+    quint8 fadeTime = 0; // DALI fade-time code 0-15; unset 16
 };
 
 // 302 Set RGB Colour
 struct DaliColourPayload
 {
     RGBData colour{0, 0, 0, 255, 128, RGBData::kAllChannels};
-    quint8 fadeTime = 0;
+    quint8 fadeTime = 0; // unset 16
 };
 
 // 303 Set Colour Temperature
@@ -466,5 +472,5 @@ struct DaliColourTemperaturePayload
 {
     quint8 value8 = 0;
     quint16 colourTemperature = 0; // from 305; older streams hold one byte
-    quint8 fadeTime = 0;
+    quint8 fadeTime = 0;           // unset 16
 };

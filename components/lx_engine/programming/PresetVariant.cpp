@@ -1,10 +1,14 @@
 #include "components/lx_engine/programming/PresetVariant.h"
 
+#include "components/lx_engine/programming/CustomPresetPropertyValue.h"
 #include "components/lx_engine/programming/PresetValueRules.h"
 #include "components/lx_engine/programming/RandomGradientColours.h"
 #include "zephon_core/archive/ArchiveValueTypes.h"
 #include "zephon_core/archive/InStream.h"
 #include "zephon_core/archive/OutStream.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QVariant>
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +22,22 @@ namespace {
 // save and the three record operations walk that description, so a field
 // cannot be stored but left out of a comparison or a merge.
 
-enum class Kind { U8, U16, U32, I32, Bool, Float, Colour, Colours, Gradient, Contour, Text, TextProperties, Particle };
+enum class Kind {
+    U8,
+    U16,
+    U32,
+    I32,
+    Bool,
+    Float,
+    Colour,
+    Colours,
+    Gradient,
+    Contour,
+    Text,
+    TextProperties,
+    Particle,
+    CustomValues,
+};
 
 struct Field
 {
@@ -60,6 +79,7 @@ public:
     Fields &text(DynamicText &t) { return add({Kind::Text, &t}); }
     Fields &textProperties(TextProperties &t) { return add({Kind::TextProperties, &t}); }
     Fields &particle(ParticleSystem &p) { return add({Kind::Particle, &p}); }
+    Fields &customValues(CustomPresetValues &v) { return add({Kind::CustomValues, &v}); }
 
     // The last field is stored from `version` on; older streams give `absent`.
     Fields &since(quint16 version, quint32 absent = 0)
@@ -267,7 +287,7 @@ Fields fieldsOf(LiveVideoPayload &p)
 }
 Fields fieldsOf(CustomPayload &p)
 {
-    return std::move(Fields().u32(p.customPreset).timing(p.timed, p.period));
+    return std::move(Fields().u32(p.customPreset).timing(p.timed, p.period).customValues(p.properties));
 }
 Fields fieldsOf(PerlinNoisePayload &p)
 {
@@ -354,17 +374,21 @@ Fields fieldsOf(GradientMeshPayload &p)
     f.u16(p.dynamicWeightRate).u16(p.seed);
     return f;
 }
+// DALI fade-time codes run 0-15: one past the range marks a selection's
+// differing values.
+constexpr quint32 kUnsetDaliFadeTime = 16;
+
 Fields fieldsOf(DaliLevelPayload &p)
 {
-    return std::move(Fields().u8(p.level).u8(p.fadeTime));
+    return std::move(Fields().u8(p.level).u8(p.fadeTime, kUnsetDaliFadeTime));
 }
 Fields fieldsOf(DaliColourPayload &p)
 {
-    return std::move(Fields().colour(p.colour).u8(p.fadeTime));
+    return std::move(Fields().colour(p.colour).u8(p.fadeTime, kUnsetDaliFadeTime));
 }
 Fields fieldsOf(DaliColourTemperaturePayload &p)
 {
-    return std::move(Fields().u8(p.value8).u16(p.colourTemperature).since(305).u8(p.fadeTime));
+    return std::move(Fields().u8(p.value8).u16(p.colourTemperature).since(305).u8(p.fadeTime, kUnsetDaliFadeTime));
 }
 
 template <class P>
@@ -435,6 +459,11 @@ void loadFields(const Fields &fields, InStream &stream, const std::vector<RGBDat
         case Kind::Particle:
             Archive::readValue(stream, as<ParticleSystem>(f));
             break;
+        case Kind::CustomValues:
+            stream.beginElement(CustomPresetPropertyValue::kMapRecordTag);
+            readCustomPresetValues(stream, as<CustomPresetValues>(f));
+            stream.endElement(CustomPresetPropertyValue::kMapRecordTag);
+            break;
         }
     }
 }
@@ -481,6 +510,11 @@ void saveFields(const Fields &fields, OutStream &stream)
             break;
         case Kind::Particle:
             Archive::writeValue(stream, as<ParticleSystem>(f));
+            break;
+        case Kind::CustomValues:
+            stream.beginElement(CustomPresetPropertyValue::kMapRecordTag, true);
+            writeCustomPresetValues(stream, as<CustomPresetValues>(f));
+            stream.endElement(CustomPresetPropertyValue::kMapRecordTag);
             break;
         }
     }
@@ -534,6 +568,9 @@ bool equalFields(const Fields &a, const Fields &b)
             break;
         case Kind::Particle:
             same = as<ParticleSystem>(x) == as<ParticleSystem>(y);
+            break;
+        case Kind::CustomValues:
+            same = !customPresetValuesDiffer(as<CustomPresetValues>(x), as<CustomPresetValues>(y));
             break;
         }
         if (!same)
@@ -612,15 +649,17 @@ void mergeFields(const Fields &mine, const Fields &theirs)
             as<ContourParameters>(x).applyPartial(as<ContourParameters>(y));
             break;
         case Kind::Text:
-            if (!as<DynamicText>(y).isEmpty())
+            if (!as<DynamicText>(y).isPlaceholder())
                 as<DynamicText>(x) = as<DynamicText>(y);
             break;
         case Kind::TextProperties:
-            // No unset form of its own yet: the other's properties are taken whole.
-            as<TextProperties>(x) = as<TextProperties>(y);
+            as<TextProperties>(x).applyFrom(as<TextProperties>(y));
             break;
         case Kind::Particle:
             as<ParticleSystem>(x).mergeFrom(as<ParticleSystem>(y));
+            break;
+        case Kind::CustomValues:
+            mergeCustomPresetValues(as<CustomPresetValues>(x), as<CustomPresetValues>(y));
             break;
         }
     }
@@ -665,12 +704,17 @@ void commonFields(const Fields &mine, const Fields &theirs)
             break;
         case Kind::Text:
             if (!(as<DynamicText>(x) == as<DynamicText>(y)))
-                as<DynamicText>(x).reset();
+                as<DynamicText>(x).clear();
             break;
         case Kind::TextProperties:
-            break; // kept: no unset form of its own yet
+            // TextProperties names its common value "merge".
+            as<TextProperties>(x).mergeFrom(as<TextProperties>(y));
+            break;
         case Kind::Particle:
             as<ParticleSystem>(x).reduceToCommon(as<ParticleSystem>(y));
+            break;
+        case Kind::CustomValues:
+            commonCustomPresetValues(as<CustomPresetValues>(x), as<CustomPresetValues>(y));
             break;
         }
     }
@@ -930,12 +974,6 @@ struct Loader
             p.entries.push_back(slot);
         }
     }
-
-    void operator()(CustomPayload &p)
-    {
-        loadFields(fieldsOf(p), stream, legacy);
-        throw std::runtime_error("The property values of a Custom preset cannot be read by this version");
-    }
 };
 
 struct Saver
@@ -959,12 +997,6 @@ struct Saver
             if (slot.filled)
                 stream << slot.name << slot.value;
         }
-    }
-
-    void operator()(const CustomPayload &p)
-    {
-        saveFields(fieldsOfConst(p), stream);
-        throw std::runtime_error("The property values of a Custom preset cannot be written by this version");
     }
 };
 
@@ -991,6 +1023,20 @@ void mergeRecords(P &mine, const P &theirs)
     mergeFields(fieldsOf(mine), fieldsOfConst(theirs));
 }
 void mergeRecords(std::monostate &, const std::monostate &) {}
+
+// A record with the unset custom preset stands for presets that differ, and
+// its property map is empty only for that reason: merging it must not wipe
+// each preset's own values, so the map is then left as it is.
+void mergeRecords(CustomPayload &mine, const CustomPayload &theirs)
+{
+    if (theirs.customPreset != PresetValueRules::unsetOf<quint32>()) {
+        mergeFields(fieldsOf(mine), fieldsOfConst(theirs));
+        return;
+    }
+    CustomPresetValues own = std::move(mine.properties);
+    mergeFields(fieldsOf(mine), fieldsOfConst(theirs));
+    mine.properties = std::move(own);
+}
 
 void mergeRecords(DirectColourPayload &mine, const DirectColourPayload &theirs)
 {
@@ -1049,6 +1095,16 @@ void commonRecords(P &mine, const P &theirs)
 }
 void commonRecords(std::monostate &, const std::monostate &) {}
 
+// Property values are only comparable between uses of one custom preset:
+// when the presets differ the common record names none and holds no values.
+void commonRecords(CustomPayload &mine, const CustomPayload &theirs)
+{
+    const bool samePreset = mine.customPreset == theirs.customPreset;
+    commonFields(fieldsOf(mine), fieldsOfConst(theirs));
+    if (!samePreset)
+        mine.properties.clear();
+}
+
 // Slots are matched by name: a name whose values differ, or that only one
 // record has, stays as an unfilled slot, which merging skips.
 void commonRecords(DirectColourPayload &mine, const DirectColourPayload &theirs)
@@ -1069,23 +1125,60 @@ void commonRecords(DirectColourPayload &mine, const DirectColourPayload &theirs)
     mine.entries = std::move(result);
 }
 
+// The preset types, their names and the translation context each name is
+// looked up in (null: no context).
 struct TypeEntry
 {
     qint32 type;
     const char *name;
+    const char *context;
 };
 
+constexpr const char *kStatic = "Static Preset Type";
+constexpr const char *k2D = "2D Preset Type";
+constexpr const char *kDali = "Dali Preset Type";
+
 constexpr TypeEntry kTypes[] = {
-    {1, "Gradient"},     {2, "Random"},         {3, "Rainbow"},       {4, "Strobe"},
-    {5, "Sparkle"},      {6, "Chase"},          {7, "Wave"},          {8, "White"},
-    {9, "Flicker"},      {10, "Hue Fade"},      {11, "Colour"},       {12, "Burst"},
-    {13, "Crossfade"},   {14, "Direct Colour"}, {15, "Recording"},    {100, "Scene"},
-    {200, "Media"},      {201, "2D Rainbow"},   {202, "2D Gradient"}, {203, "Starfield"},
-    {204, "2D Wave"},    {205, "Live Video"},   {206, "Custom"},      {207, "Perlin Noise"},
-    {208, "Text"},       {209, "2D Chase"},     {210, "Particle"},    {211, "Fireflies"},
-    {212, "Nebula"},     {213, "Bubbles"},      {214, "Tiles"},       {215, "Cells"},
-    {216, "Bokeh"},      {217, "Ripple"},       {218, "2D Burst"},    {219, "Gradient Mesh"},
-    {300, "Set Level"},  {301, "Recall Scene"}, {302, "Set RGB Colour"}, {303, "Set Colour Temperature"},
+    {1, QT_TRANSLATE_NOOP("Static Preset Type", "Gradient"), kStatic},
+    {2, QT_TRANSLATE_NOOP("Static Preset Type", "Random"), kStatic},
+    {3, QT_TRANSLATE_NOOP("Static Preset Type", "Rainbow"), kStatic},
+    {4, QT_TRANSLATE_NOOP("Static Preset Type", "Strobe"), kStatic},
+    {5, QT_TRANSLATE_NOOP("Static Preset Type", "Sparkle"), kStatic},
+    {6, QT_TRANSLATE_NOOP("Static Preset Type", "Chase"), kStatic},
+    {7, QT_TRANSLATE_NOOP("Static Preset Type", "Wave"), kStatic},
+    {8, QT_TRANSLATE_NOOP("Static Preset Type", "White"), kStatic},
+    {9, QT_TRANSLATE_NOOP("Static Preset Type", "Flicker"), kStatic},
+    {10, QT_TRANSLATE_NOOP("Static Preset Type", "Hue Fade"), kStatic},
+    {11, QT_TRANSLATE_NOOP("Static Preset Type", "Colour"), kStatic},
+    {12, "Burst", nullptr},
+    {13, "Crossfade", nullptr},
+    {14, QT_TRANSLATE_NOOP("Static Preset Type", "Direct Colour"), kStatic},
+    {15, "Recording", nullptr},
+    {100, QT_TRANSLATE_NOOP("2D Preset Type", "Scene"), k2D},
+    {200, "Media", nullptr},
+    {201, "2D Rainbow", nullptr},
+    {202, "2D Gradient", nullptr},
+    {203, QT_TRANSLATE_NOOP("2D Preset Type", "Starfield"), k2D},
+    {204, "2D Wave", nullptr},
+    {205, "Live Video", nullptr},
+    {206, QT_TRANSLATE_NOOP("2D Preset Type", "Custom"), k2D},
+    {207, "Perlin Noise", nullptr},
+    {208, "Text", nullptr},
+    {209, "2D Chase", nullptr},
+    {210, QT_TRANSLATE_NOOP("2D Preset Type", "Particle"), k2D},
+    {211, QT_TRANSLATE_NOOP("2D Preset Type", "Fireflies"), k2D},
+    {212, QT_TRANSLATE_NOOP("2D Preset Type", "Nebula"), k2D},
+    {213, QT_TRANSLATE_NOOP("2D Preset Type", "Bubbles"), k2D},
+    {214, "Tiles", nullptr},
+    {215, "Cells", nullptr},
+    {216, "Bokeh", nullptr},
+    {217, "Ripple", nullptr},
+    {218, "2D Burst", nullptr},
+    {219, "Gradient Mesh", nullptr},
+    {300, QT_TRANSLATE_NOOP("Dali Preset Type", "Set Level"), kDali},
+    {301, QT_TRANSLATE_NOOP("Dali Preset Type", "Recall Scene"), kDali},
+    {302, QT_TRANSLATE_NOOP("Dali Preset Type", "Set RGB Colour"), kDali},
+    {303, QT_TRANSLATE_NOOP("Dali Preset Type", "Set Colour Temperature"), kDali},
 };
 
 PresetVariant::Parameters defaultParameters(qint32 type)
@@ -1184,8 +1277,30 @@ QString PresetVariant::presetTypeName(qint32 type)
 {
     for (const TypeEntry &entry : kTypes)
         if (entry.type == type)
-            return QString::fromLatin1(entry.name);
+            return QCoreApplication::translate(entry.context ? entry.context : "", entry.name);
     return QString();
+}
+
+bool PresetVariant::isBuiltType(qint32 type)
+{
+    switch (type) {
+    case Recording:
+    case Media:
+    case Starfield:
+    case Custom:
+    case PerlinNoise:
+    case Particle:
+    case Fireflies:
+    case Nebula:
+    case Bubbles:
+    case Cells:
+    case Bokeh:
+    case Ripple:
+    case GradientMesh:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void PresetVariant::setType(qint32 type)
@@ -1196,12 +1311,20 @@ void PresetVariant::setType(qint32 type)
         throw std::runtime_error(
             QStringLiteral("Unknown preset type %1; the stream is damaged").arg(type).toStdString());
     m_type = type;
+    m_auxiliaryNumber = -1;
     m_parameters = defaultParameters(type);
+}
+
+bool operator==(const PresetVariant &a, const PresetVariant &b)
+{
+    if (a.type() != b.type() || a.auxiliaryNumber() != b.auxiliaryNumber())
+        return false;
+    return a.type() == PresetVariant::None || a.equals(b);
 }
 
 bool PresetVariant::equals(const PresetVariant &other) const
 {
-    if (m_type != other.m_type || m_parameters.index() != other.m_parameters.index())
+    if (m_type == None || m_type != other.m_type || m_parameters.index() != other.m_parameters.index())
         return false;
     return std::visit(
         [&](const auto &mine) {
@@ -1235,13 +1358,185 @@ void PresetVariant::reduceToCommon(const PresetVariant &other)
         m_parameters);
 }
 
-void PresetVariant::load(InStream &stream, const std::vector<RGBData> *legacyColours)
+bool PresetVariant::differsForBuild(const PresetVariant &other) const
 {
+    if (m_type != other.m_type || !isBuiltType(m_type))
+        return false;
+    switch (m_type) {
+    case Recording: {
+        const auto *x = parametersAs<RecordingPayload>();
+        const auto *y = other.parametersAs<RecordingPayload>();
+        if (!x || !y)
+            return x != y;
+        return x->recording != y->recording || x->inTime != y->inTime || x->outTime != y->outTime;
+    }
+    case Media: {
+        // Playback direction, colour temperature, audio and the timing act
+        // on the built frames as they play.
+        const auto *x = parametersAs<MediaPayload>();
+        const auto *y = other.parametersAs<MediaPayload>();
+        if (!x || !y)
+            return x != y;
+        return x->clip != y->clip || x->inTime != y->inTime || x->outTime != y->outTime || x->flip != y->flip
+            || x->mirror != y->mirror || x->cropLeft != y->cropLeft || x->cropRight != y->cropRight
+            || x->cropTop != y->cropTop || x->cropBottom != y->cropBottom || x->blackLevel != y->blackLevel;
+    }
+    case Custom: {
+        // The custom preset's number is not part of the frames: its timing
+        // and property values are.
+        const auto *x = parametersAs<CustomPayload>();
+        const auto *y = other.parametersAs<CustomPayload>();
+        if (!x || !y)
+            return x != y;
+        return x->timed != y->timed || x->period != y->period
+            || customPresetValuesDiffer(x->properties, y->properties);
+    }
+    default:
+        return !equals(other);
+    }
+}
+
+void PresetVariant::mergeForSelection(const PresetVariant &other)
+{
+    if (m_type != other.m_type)
+        return;
+    if (m_auxiliaryNumber != other.m_auxiliaryNumber)
+        m_auxiliaryNumber = -1;
+    reduceToCommon(other);
+}
+
+namespace {
+
+// The in and out times of Recording and Media: an edit that sets one time and
+// leaves the other unset must not leave this preset's times crossed.
+template <class P>
+void applyTimes(P &mine, const P &edit)
+{
+    constexpr qint32 unset = -1;
+    if (edit.inTime != unset)
+        mine.inTime = edit.inTime;
+    if (edit.outTime != unset)
+        mine.outTime = edit.outTime;
+    if (edit.inTime == unset && edit.outTime != unset && mine.inTime > edit.outTime)
+        mine.inTime = edit.outTime;
+    if (edit.outTime == unset && edit.inTime != unset && mine.outTime < edit.inTime)
+        mine.outTime = edit.inTime;
+}
+
+} // namespace
+
+void PresetVariant::applyPartial(const PresetVariant &edit)
+{
+    if (m_type != edit.m_type || m_parameters.index() != edit.m_parameters.index())
+        return;
+    if (edit.m_auxiliaryNumber != -1)
+        m_auxiliaryNumber = edit.m_auxiliaryNumber;
+    if (auto *recording = parametersAs<RecordingPayload>()) {
+        const RecordingPayload edited = *edit.parametersAs<RecordingPayload>();
+        const RecordingPayload before = *recording;
+        mergeFrom(edit);
+        recording->inTime = before.inTime;
+        recording->outTime = before.outTime;
+        applyTimes(*recording, edited);
+        return;
+    }
+    if (auto *media = parametersAs<MediaPayload>()) {
+        const MediaPayload edited = *edit.parametersAs<MediaPayload>();
+        const MediaPayload before = *media;
+        mergeFrom(edit);
+        media->inTime = before.inTime;
+        media->outTime = before.outTime;
+        applyTimes(*media, edited);
+        return;
+    }
+    mergeFrom(edit);
+}
+
+void PresetVariant::makeOldColourPreset()
+{
+    setType(Colour);
+    ColourPayload &colour = *parametersAs<ColourPayload>();
+    colour.timed = true;
+    colour.period = 1000;
+    colour.effect = 0;
+    colour.base = 128;
+    colour.size = 128;
+    colour.offsetStyle = 0;
+    colour.reverse = 0;
+    colour.buddy = 1;
+    colour.repeat = 1;
+}
+
+namespace {
+
+constexpr quint16 kTypeInVariantVersion = 100;
+constexpr quint16 kLegacyListEnd = 351;
+constexpr quint16 kAuxiliaryNumberVersion = 352;
+
+} // namespace
+
+PresetVariant::ParkedLegacyColours::ParkedLegacyColours(InStream &stream, const std::vector<RGBData> &colours)
+    : m_stream(stream)
+{
+    m_stream.setContextValue(kLegacyColoursContext, QVariant::fromValue(QList<RGBData>(colours.begin(), colours.end())));
+}
+
+PresetVariant::ParkedLegacyColours::~ParkedLegacyColours()
+{
+    m_stream.setContextValue(kLegacyColoursContext, QVariant());
+}
+
+void PresetVariant::load(InStream &stream, std::optional<qint32> olderStreamType)
+{
+    const quint16 v = stream.version();
+    qint32 type = m_type;
+    if (v >= kTypeInVariantVersion)
+        stream >> type;
+    else if (olderStreamType)
+        type = *olderStreamType;
+
+    std::optional<ParkedLegacyColours> parkedList;
+    if (v >= kTypeInVariantVersion && v < kLegacyListEnd) {
+        std::vector<RGBData> list; // a "vector" element; each entry starts as the fresh colour
+        Archive::readValue(stream, list);
+        parkedList.emplace(stream, list);
+    }
+    qint16 auxiliary = -1;
+    if (v >= kAuxiliaryNumberVersion)
+        stream >> auxiliary;
+
+    if (type == kOldColourType) {
+        // Such a record holds nothing further.
+        makeOldColourPreset();
+    } else {
+        setType(type);
+        loadPayload(stream);
+    }
+    m_auxiliaryNumber = auxiliary;
+}
+
+void PresetVariant::save(OutStream &stream) const
+{
+    stream << m_type << m_auxiliaryNumber;
+    savePayload(stream);
+}
+
+void PresetVariant::loadPayload(InStream &stream, const std::vector<RGBData> *legacyColours)
+{
+    std::vector<RGBData> parked;
+    if (!legacyColours && stream.version() <= kLegacyColourVersion) {
+        const QVariant value = stream.contextValue(kLegacyColoursContext);
+        if (value.canConvert<QList<RGBData>>()) {
+            const QList<RGBData> list = value.value<QList<RGBData>>();
+            parked.assign(list.begin(), list.end());
+            legacyColours = &parked;
+        }
+    }
     m_parameters = defaultParameters(m_type);
     std::visit(Loader{stream, legacyColours, m_type}, m_parameters);
 }
 
-void PresetVariant::save(OutStream &stream) const
+void PresetVariant::savePayload(OutStream &stream) const
 {
     std::visit(Saver{stream}, m_parameters);
 }

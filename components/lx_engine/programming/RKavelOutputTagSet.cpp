@@ -1,6 +1,7 @@
 #include "components/lx_engine/programming/RKavelOutputTagSet.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -13,14 +14,18 @@ RKavelOutputTagSet::RKavelOutputTagSet()
 {
 }
 
-void RKavelOutputTagSet::load(InStream &)
+void RKavelOutputTagSet::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    TagSet::load(stream);
+    qint8 output = 0;
+    stream >> output;
+    m_outputValue = quint8(output);
 }
 
-void RKavelOutputTagSet::save(OutStream &) const
+void RKavelOutputTagSet::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    TagSet::save(stream);
+    stream << qint8(m_outputValue);
 }
 
 int RKavelOutputTagSet::typeId() const

@@ -2,9 +2,7 @@
 
 // A tag set driving an output of the rKavel network.
 //
-// Placeholder: constructs with its factory defaults; the programming-content
-// model completes it. Until then its stored form is refused (load and save
-// throw, see UnbuiltStoredForm.h).
+// Stored form: the TagSet fields, then int8 outputValue.
 //
 // Thread: a stored object, read-only once committed; edits work on the
 // calling thread's copy inside an edit transaction.
@@ -22,6 +20,7 @@ public:
     RKavelOutputTagSet();
 
     quint8 outputValue() const { return m_outputValue; }
+    void setOutputValue(quint8 value) { m_outputValue = value; }
 
     quint8 kind() const override { return 10; }
     bool firstTrait() const override { return false; }

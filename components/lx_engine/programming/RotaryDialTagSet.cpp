@@ -1,6 +1,7 @@
 #include "components/lx_engine/programming/RotaryDialTagSet.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -13,14 +14,14 @@ RotaryDialTagSet::RotaryDialTagSet()
 {
 }
 
-void RotaryDialTagSet::load(InStream &)
+void RotaryDialTagSet::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    TagSet::load(stream);
 }
 
-void RotaryDialTagSet::save(OutStream &) const
+void RotaryDialTagSet::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    TagSet::save(stream);
 }
 
 int RotaryDialTagSet::typeId() const

@@ -2,9 +2,7 @@
 
 // A tag set driven by a rotary dial.
 //
-// Placeholder: constructs with its factory defaults; the programming-content
-// model completes it. Until then its stored form is refused (load and save
-// throw, see UnbuiltStoredForm.h).
+// Stored form: the TagSet fields only.
 //
 // Thread: a stored object, read-only once committed; edits work on the
 // calling thread's copy inside an edit transaction.

@@ -36,3 +36,11 @@ void SceneNumberTransformDefinition::save(OutStream &stream) const
     stream << m_upperLimit;
     Archive::writeValue(stream, m_numbers);
 }
+
+std::optional<qint32> SceneNumberTransformDefinition::numberFor(quint32 scene) const
+{
+    const auto found = m_numbers.find(scene);
+    if (found == m_numbers.end())
+        return std::nullopt;
+    return found->second;
+}

@@ -14,6 +14,7 @@
 
 #include <limits>
 #include <map>
+#include <optional>
 
 class LX_ENGINE_EXPORT SceneNumberTransformDefinition final : public InteractionTransformKind<SceneNumberTransformDefinition>
 {
@@ -34,6 +35,11 @@ public:
     // Scene number to number.
     const std::map<quint32, qint32> &numbers() const { return m_numbers; }
     void setNumbers(const std::map<quint32, qint32> &numbers) { m_numbers = numbers; }
+    // The number assigned to `scene`, as stored; none for a scene without an
+    // entry (kNoNumber included). The limits bound the numbers an editor
+    // offers and are not applied here: a stored number outside them is
+    // returned unchanged.
+    std::optional<qint32> numberFor(quint32 scene) const;
 
     // Replaces every field; a stored count above the generic forms' limit
     // or short input throws std::runtime_error. A key stored twice keeps

@@ -1,22 +1,24 @@
 #include "components/lx_engine/programming/SchedulingDateRange.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
+// A value record: stored inside its owner, never made from a stream alone.
 const Archive::TypeRegistration s_registration{Scheduling::DateRange::kRecordTag, "Scheduling"};
 } // namespace
 
 namespace Scheduling {
 
-void DateRange::load(InStream &)
+void DateRange::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    stream >> m_first >> m_last;
 }
 
-void DateRange::save(OutStream &) const
+void DateRange::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    stream << m_first << m_last;
 }
 
 } // namespace Scheduling

@@ -1,10 +1,9 @@
 #pragma once
 
-// A range of dates of a recurring scheduling event, first to last.
+// A range of dates of a recurring scheduling event, first to last. The
+// system only keeps the ranges of an event; it gives them no meaning.
 //
-// Placeholder: constructs with its factory defaults; the programming-content
-// model completes it. Until then its stored form is refused (load and save
-// throw, see UnbuiltStoredForm.h).
+// Stored inside the owner's element kRecordTag: QDate first, QDate last.
 //
 // Thread: a plain value; that of its owner.
 
@@ -28,7 +27,6 @@ public:
     const QDate &first() const { return m_first; }
     const QDate &last() const { return m_last; }
 
-    // The fields inside the element; both refuse until the stored form is built.
     void load(InStream &stream);
     void save(OutStream &stream) const;
 

@@ -1,6 +1,7 @@
 #include "components/lx_engine/programming/SeasonTagSet.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -13,14 +14,16 @@ SeasonTagSet::SeasonTagSet()
 {
 }
 
-void SeasonTagSet::load(InStream &)
+void SeasonTagSet::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    TagSet::load(stream);
+    stream >> m_timeOfDay;
 }
 
-void SeasonTagSet::save(OutStream &) const
+void SeasonTagSet::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    TagSet::save(stream);
+    stream << m_timeOfDay;
 }
 
 int SeasonTagSet::typeId() const

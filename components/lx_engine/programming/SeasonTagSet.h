@@ -2,9 +2,7 @@
 
 // A tag set of seasons, switching at a time of day.
 //
-// Placeholder: constructs with its factory defaults; the programming-content
-// model completes it. Until then its stored form is refused (load and save
-// throw, see UnbuiltStoredForm.h).
+// Stored form: the TagSet fields, then QTime timeOfDay.
 //
 // Thread: a stored object, read-only once committed; edits work on the
 // calling thread's copy inside an edit transaction.
@@ -24,6 +22,7 @@ public:
     SeasonTagSet();
 
     const QTime &timeOfDay() const { return m_timeOfDay; }
+    void setTimeOfDay(const QTime &time) { m_timeOfDay = time; }
 
     quint8 kind() const override { return 6; }
     bool firstTrait() const override { return true; }

@@ -1,6 +1,6 @@
 #include "components/lx_engine/programming/SerialString.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "components/lx_engine/programming/TriggerParameterLists.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -8,12 +8,12 @@ namespace {
 const Archive::TypeRegistration s_registration{SerialString::kRecordTag, "SerialString"};
 } // namespace
 
-void SerialString::load(InStream &)
+void SerialString::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    TriggerParameterLists::read(stream, m_bytes, m_wildcards);
 }
 
-void SerialString::save(OutStream &) const
+void SerialString::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    TriggerParameterLists::write(stream, m_bytes, m_wildcards);
 }

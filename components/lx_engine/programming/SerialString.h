@@ -2,11 +2,8 @@
 
 // The byte string of the serial, Ethernet and touch triggers.
 //
-// Placeholder: constructs with its factory defaults; the programming-content
-// model completes it. Until then its stored form is refused (load and save
-// throw, see UnbuiltStoredForm.h). Once built, its stored form is the two
-// lists of TriggerParameterLists (bytes, then wildcards, records 168) inside
-// element 164.
+// Stored form: the two lists of TriggerParameterLists (bytes, then
+// wildcards, records 168) inside element 164, which the owner opens.
 //
 // Thread: a plain value; that of its owner.
 
@@ -31,8 +28,9 @@ public:
     const std::vector<TriggerWildcard> &wildcards() const { return m_wildcards; }
     void setWildcards(const std::vector<TriggerWildcard> &wildcards) { m_wildcards = wildcards; }
 
-    // The fields inside the owner's element; both refuse until the record
-    // is built.
+    // The fields inside the owner's element. load replaces both lists and
+    // throws the stream's std::runtime_error on short or damaged input
+    // (counts above Archive::kMaxStoredCount included).
     void load(InStream &stream);
     void save(OutStream &stream) const;
 

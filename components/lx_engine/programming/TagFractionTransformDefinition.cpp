@@ -32,3 +32,11 @@ void TagFractionTransformDefinition::save(OutStream &stream) const
 {
     Archive::writeValue(stream, m_levels);
 }
+
+std::optional<double> TagFractionTransformDefinition::levelFor(quint32 tag) const
+{
+    const auto found = m_levels.find(tag);
+    if (found == m_levels.end())
+        return std::nullopt;
+    return found->second;
+}

@@ -12,6 +12,7 @@
 #include "components/lx_engine/programming/InteractionTransformDefinition.h"
 
 #include <map>
+#include <optional>
 
 class LX_ENGINE_EXPORT TagFractionTransformDefinition final : public InteractionTransformKind<TagFractionTransformDefinition>
 {
@@ -26,6 +27,9 @@ public:
     // Tag number to level.
     const std::map<quint32, double> &levels() const { return m_levels; }
     void setLevels(const std::map<quint32, double> &levels) { m_levels = levels; }
+    // The level given to `tag`, as stored; none for a tag without an entry
+    // (kNoNumber included), which leaves the target level to the evaluator.
+    std::optional<double> levelFor(quint32 tag) const;
 
     // Replaces every field; a stored count above the generic forms' limit
     // or short input throws std::runtime_error. A key stored twice keeps

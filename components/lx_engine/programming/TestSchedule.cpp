@@ -1,6 +1,7 @@
 #include "components/lx_engine/programming/TestSchedule.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -8,12 +9,24 @@ namespace {
 const Archive::TypeRegistration s_registration{TestSchedule::kRecordTag, "TestSchedule"};
 } // namespace
 
-void TestSchedule::load(InStream &)
+void TestSchedule::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    QTime time;
+    Scheduling::RecurrenceRule rule;
+    stream >> time;
+    stream.beginElement(Scheduling::RecurrenceRule::kRecordTag);
+    rule.load(stream);
+    stream.endElement(Scheduling::RecurrenceRule::kRecordTag);
+    if (stream.version() < kYearlyByDateVersion && rule.type() == Scheduling::RecurrenceType::Yearly)
+        rule.setType(Scheduling::RecurrenceType::YearlyByDate);
+    m_timeOfDay = time.isValid() ? time : QTime(0, 0);
+    m_rule = rule;
 }
 
-void TestSchedule::save(OutStream &) const
+void TestSchedule::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    stream << m_timeOfDay;
+    stream.beginElement(Scheduling::RecurrenceRule::kRecordTag, true);
+    m_rule.save(stream);
+    stream.endElement(Scheduling::RecurrenceRule::kRecordTag);
 }

@@ -1,10 +1,16 @@
 #pragma once
 
-// The playback options of a timeline.
+// The playback options of a timeline (value code 175): option bits, priority,
+// audio following, tempo and time signature, the clock source and its offset.
+// Option bits: 0x02 holding at end, 0x04 looping, 0x08 auto release at end,
+// 0x10 timecode release in real time, 0x20 end tracking, 0x40 music enabled;
+// other bits are kept and stored unchanged. optionWord is kept and stored.
 //
-// Placeholder: constructs with its factory defaults; the programming-content
-// model completes it. Until then its stored form is refused (load and save
-// throw, see UnbuiltStoredForm.h).
+// Stored form (inside element 175): int32 optionFlags; uint16 priority (held
+// signed); uint32 optionWord; int16 audioBand; int16 audioChannel; bool
+// audioPeak; int16 tempo, int8 beatsPerBar, int8 beatUnit (from version 529;
+// older: 120, 4, 4); versions 529 to 535 only: a bool that is dropped; int32
+// timeSource (the byte widened; the low byte is kept); uint32 timeOffset.
 //
 // Thread: a plain value; that of its owner.
 
@@ -34,8 +40,21 @@ public:
     // Units of 10 ms.
     quint32 timeOffset() const { return m_timeOffset; }
 
-    // The fields inside the owner's element; both refuse until the record
-    // is built.
+    void setOptionFlags(qint32 flags) { m_optionFlags = flags; }
+    // -10 low, -5 below normal, 0 normal, 5 above normal, 10 high.
+    void setPriority(qint16 priority) { m_priority = priority; }
+    void setOptionWord(quint32 word) { m_optionWord = word; }
+    void setAudioBand(qint16 band) { m_audioBand = band; }
+    void setAudioChannel(qint16 channel) { m_audioChannel = channel; }
+    void setAudioPeak(bool peak) { m_isAudioPeak = peak; }
+    void setTempo(qint16 tempo) { m_tempo = tempo; }
+    void setBeatsPerBar(qint8 beats) { m_beatsPerBar = beats; }
+    void setBeatUnit(qint8 unit) { m_beatUnit = unit; }
+    void setTimeSource(quint8 source) { m_timeSource = source; }
+    void setTimeOffset(quint32 offset) { m_timeOffset = offset; }
+
+    // The fields inside the owner's element, at the stream's version; the
+    // stream's errors pass on.
     void load(InStream &stream);
     void save(OutStream &stream) const;
 

@@ -1,20 +1,23 @@
 #include "components/lx_engine/programming/TriggerAction.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
 const Archive::TypeRegistration s_registration{TriggerAction::kTypeCode, "TriggerAction", &Archive::factoryOf<TriggerAction>};
 } // namespace
 
-void TriggerAction::load(InStream &)
+void TriggerAction::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    stream >> m_triggerNumber;
+    m_data.load(stream);
 }
 
-void TriggerAction::save(OutStream &) const
+void TriggerAction::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    stream << m_triggerNumber;
+    m_data.save(stream);
 }
 
 int TriggerAction::typeId() const

@@ -1,10 +1,10 @@
 #pragma once
 
-// One step that a trigger runs when it fires (array 18).
+// One step that a trigger runs when it fires (array 18): start a timeline,
+// set a level, send a string... Its owning trigger lists the action's number;
+// the action names that trigger back.
 //
-// Placeholder: constructs with its factory defaults; the programming-content
-// model completes it. Until then its stored form is refused (load and save
-// throw, see UnbuiltStoredForm.h).
+// Stored form: int32 trigger number, then the TriggerActionData form.
 //
 // Thread: a stored object, read-only once committed; edits work on the calling
 // thread's copy inside an edit transaction.
@@ -21,12 +21,16 @@ public:
 
     // Object number of the owning trigger (array 16); -1 until attached.
     qint32 triggerNumber() const { return m_triggerNumber; }
+    void setTriggerNumber(qint32 number) { m_triggerNumber = number; }
     const TriggerActionData &data() const { return m_data; }
+    TriggerActionData &data() { return m_data; }
+    void setData(const TriggerActionData &data) { m_data = data; }
 
     void load(InStream &stream) override;
     void save(OutStream &stream) const override;
     int typeId() const override;
-    // A copy with no object id, for editing.
+    // A copy with no object id, for editing; the IO-module payload is copied,
+    // not shared.
     std::unique_ptr<Archive::ObjectBase> clone() const override;
 
 private:

@@ -1,20 +1,31 @@
 #include "components/lx_engine/programming/TriggerCondition.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
 const Archive::TypeRegistration s_registration{TriggerCondition::kTypeCode, "TriggerCondition", &Archive::factoryOf<TriggerCondition>};
+// From this version the kind byte sits inside the data.
+constexpr quint16 kKindInDataVersion = 100;
 } // namespace
 
-void TriggerCondition::load(InStream &)
+void TriggerCondition::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    stream >> m_triggerNumber;
+    if (stream.version() < kKindInDataVersion) {
+        quint8 kind = 0;
+        stream >> kind;
+        m_data.setType(kind);
+    }
+    stream >> m_isNegated;
+    m_data.load(stream);
 }
 
-void TriggerCondition::save(OutStream &) const
+void TriggerCondition::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    stream << m_triggerNumber << m_isNegated;
+    m_data.save(stream);
 }
 
 int TriggerCondition::typeId() const

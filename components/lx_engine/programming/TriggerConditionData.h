@@ -3,17 +3,19 @@
 // The kind and parameters of a trigger condition. Held by value inside its
 // condition; not a registered type.
 //
-// Placeholder: constructs with its defaults; the programming-content model
-// completes it and its stored form. Built here: the IO-module payload with
-// its deep copy, and the kind-dependent queries that undo commands, the
-// where-used index and the issue checks use.
+// The kind (`type`, 0 to 22, 23 and above unknown) decides which fields mean
+// something: the time pattern, the source device, the data string, the quick
+// script and the parameter words P1 to P5 (each also read as bytes b0 to b3
+// and 16-bit halves lo and hi, see TriggerParameterWord.h). P1 holds the DALI
+// interface of kinds 13 (all 32 bits) and 14 (low 16 bits), P2 the playback
+// group of kinds 0, 1 and 15.
 //
-// The parameter words P1 to P5 are the record's target ids and trailing
-// value: P1 holds the DALI interface of kinds 13 (all 32 bits) and 14 (low 16
-// bits), P2 the playback group of kinds 0, 1 and 15.
-//
-// Copies are deep: a copy of a record with an IO-module payload gets its own
+// setType keeps the IO-module payload present exactly for kind 16. Copies
+// are deep: a copy of a record with an IO-module payload gets its own
 // payload, so changing one record's payload never shows in another.
+//
+// Stored form (load/save, no element of its own): int8 kind, then the kind's
+// parameters, read at every format version back to the oldest.
 //
 // Thread: a plain value; that of its owner.
 
@@ -28,17 +30,36 @@
 #include <array>
 #include <memory>
 
+class InStream;
+class OutStream;
+
 class LX_ENGINE_EXPORT TriggerConditionData
 {
 public:
     // Condition kinds the queries below depend on.
     static constexpr qint32 kTimelineRunning = 0;
     static constexpr qint32 kTimelineOnstage = 1;
+    static constexpr qint32 kRealTime = 2;
+    static constexpr qint32 kAstronomical = 3;
+    static constexpr qint32 kLunar = 4;
+    static constexpr qint32 kScript = 5;
+    static constexpr qint32 kDigitalInput = 6;
+    static constexpr qint32 kDigitalWord = 7;
+    static constexpr qint32 kAnalogInput = 8;
+    static constexpr qint32 kDmxInput = 9;
+    static constexpr qint32 kRemoteDeviceOnline = 10;
+    static constexpr qint32 kButton = 11;
+    static constexpr qint32 kEdmxPassThroughDetected = 12;
     static constexpr qint32 kDaliBusPower = 13;
     static constexpr qint32 kDaliBallastErrors = 14;
     static constexpr qint32 kSceneOnstage = 15;
     static constexpr qint32 kIoModule = 16;
+    static constexpr qint32 kLiveVideoSignal = 17;
+    static constexpr qint32 kOutputEnabled = 18;
+    static constexpr qint32 kDmxInputDetected = 19;
+    static constexpr qint32 kRemoteSiteDisconnected = 20;
     static constexpr qint32 kTouchButtonPressed = 21;
+    static constexpr qint32 kControllerOnline = 22;
     // This and every higher kind is "Unknown".
     static constexpr qint32 kUnknown = 23;
 
@@ -61,8 +82,23 @@ public:
     void setParameter(int index, qint32 value);
     // The condition kind; 23 is unknown.
     qint32 type() const { return m_type; }
-    // Sets the kind only; the parameters and payload stay as they are.
-    void setType(qint32 type) { m_type = type; }
+    // Nothing when unchanged. Otherwise leaving kind 16 releases the
+    // IO-module payload and entering it creates a fresh one; the parameters
+    // stay as they are.
+    void setType(qint32 type);
+
+    void setDateTimeMask(const DateTimeMask &mask) { m_dateTimeMask = mask; }
+    void setSource(const RDKey &source) { m_source = source; }
+    void setDataString(const SerialString &text) { m_dataString = text; }
+    void setScriptSource(const QString &source) { m_scriptSource = source; }
+
+    // Kind-aware setters of the undo commands; nothing for other kinds.
+    // P2 for kinds 0, 1 and 15.
+    void setPlaybackGroup(qint32 group);
+    // P1 for kind 13, P1.lo for kind 14 (-1 becomes 65535).
+    void setDaliInterface(qint32 interface);
+    // The payload's instance (-1 none); nothing without a payload.
+    void setIoModuleInstance(qint32 instance);
 
     // The IO-module payload; null when there is none.
     const IoMTriggerData *ioModuleData() const { return m_ioModuleData.get(); }
@@ -87,11 +123,24 @@ public:
     static bool isTouchButtonKind(qint32 kind) { return kind == kTouchButtonPressed; }
     // "Controller %1" (translated, the number in decimal), or "???" for 0.
     static QString controllerText(qint32 number);
+    // The translated name of `kind`; `stationName` (the catalogue name of the
+    // button-panel station) fills kind 11.
+    static QString typeName(qint32 kind, const QString &stationName);
+
+    // The stored form. load reads the kind byte only from format version 100
+    // (older kinds come from the owning condition, which sets the type before
+    // calling it); it replaces every stored field and throws
+    // std::runtime_error on short or damaged input (a wrong element tag,
+    // counts above Archive::kMaxStoredCount).
+    void load(InStream &stream);
+    void save(OutStream &stream) const;
 
     // Every field equal; payloads compare by content.
     friend LX_ENGINE_EXPORT bool operator==(const TriggerConditionData &a, const TriggerConditionData &b);
 
 private:
+    void loadParameters(InStream &stream);
+
     DateTimeMask m_dateTimeMask;
     RDKey m_source;
     SerialString m_dataString;

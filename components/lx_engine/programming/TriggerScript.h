@@ -1,10 +1,12 @@
 #pragma once
 
-// A numbered, named script that triggers run (array 29).
+// A numbered, named script that triggers, conditions and actions run
+// (array 29). The script language and its editor live elsewhere; this holds
+// only the stored object.
 //
-// Placeholder: constructs with its factory defaults; the programming-content
-// model completes it. Until then its stored form is refused (load and save
-// throw, see UnbuiltStoredForm.h).
+// Stored form: element UserObjectId (441), QString script text. Streams
+// older than version 300 hold the name and the number bare (QString, int32);
+// streams up to version 69 end with a QByteArray that is dropped.
 //
 // Thread: a stored object, read-only once committed; edits work on the calling
 // thread's copy inside an edit transaction.
@@ -22,8 +24,10 @@ public:
     static constexpr Archive::ArrayId kArrayId = 29;
 
     const UserObjectId &identity() const { return m_identity; }
+    void setIdentity(const UserObjectId &identity) { m_identity = identity; }
     // The script source.
     const QString &scriptText() const { return m_scriptText; }
+    void setScriptText(const QString &text) { m_scriptText = text; }
 
     void load(InStream &stream) override;
     void save(OutStream &stream) const override;

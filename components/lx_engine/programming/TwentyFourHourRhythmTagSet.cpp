@@ -1,6 +1,7 @@
 #include "components/lx_engine/programming/TwentyFourHourRhythmTagSet.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -13,14 +14,14 @@ TwentyFourHourRhythmTagSet::TwentyFourHourRhythmTagSet()
 {
 }
 
-void TwentyFourHourRhythmTagSet::load(InStream &)
+void TwentyFourHourRhythmTagSet::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    TagSet::load(stream);
 }
 
-void TwentyFourHourRhythmTagSet::save(OutStream &) const
+void TwentyFourHourRhythmTagSet::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    TagSet::save(stream);
 }
 
 int TwentyFourHourRhythmTagSet::typeId() const

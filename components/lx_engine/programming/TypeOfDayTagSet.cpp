@@ -1,6 +1,7 @@
 #include "components/lx_engine/programming/TypeOfDayTagSet.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -13,14 +14,16 @@ TypeOfDayTagSet::TypeOfDayTagSet()
 {
 }
 
-void TypeOfDayTagSet::load(InStream &)
+void TypeOfDayTagSet::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    TagSet::load(stream);
+    stream >> m_timeOfDay;
 }
 
-void TypeOfDayTagSet::save(OutStream &) const
+void TypeOfDayTagSet::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    TagSet::save(stream);
+    stream << m_timeOfDay;
 }
 
 int TypeOfDayTagSet::typeId() const

@@ -1,6 +1,8 @@
 #include "components/lx_engine/programming/YivDelayPlayAction.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "components/lx_engine/programming/YivPlayActionVisitor.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -10,14 +12,19 @@ const Archive::TypeRegistration s_registration{Yiv::DelayPlayAction::kTypeCode, 
 
 namespace Yiv {
 
-void DelayPlayAction::load(InStream &)
+void DelayPlayAction::accept(PlayActionVisitor &visitor) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    visitor.visitDelay(*this);
 }
 
-void DelayPlayAction::save(OutStream &) const
+void DelayPlayAction::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    stream >> m_delay;
+}
+
+void DelayPlayAction::save(OutStream &stream) const
+{
+    stream << m_delay;
 }
 
 int DelayPlayAction::typeId() const

@@ -1,6 +1,8 @@
 #include "components/lx_engine/programming/YivIntensityPlayAction.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "components/lx_engine/programming/YivPlayActionVisitor.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -10,14 +12,19 @@ const Archive::TypeRegistration s_registration{Yiv::IntensityPlayAction::kTypeCo
 
 namespace Yiv {
 
-void IntensityPlayAction::load(InStream &)
+void IntensityPlayAction::accept(PlayActionVisitor &visitor) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    visitor.visitIntensity(*this);
 }
 
-void IntensityPlayAction::save(OutStream &) const
+void IntensityPlayAction::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    stream >> m_intensity;
+}
+
+void IntensityPlayAction::save(OutStream &stream) const
+{
+    stream << m_intensity;
 }
 
 int IntensityPlayAction::typeId() const

@@ -1,6 +1,8 @@
 #include "components/lx_engine/programming/YivJumpPlayAction.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "components/lx_engine/programming/YivPlayActionVisitor.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -10,14 +12,19 @@ const Archive::TypeRegistration s_registration{Yiv::JumpPlayAction::kTypeCode, "
 
 namespace Yiv {
 
-void JumpPlayAction::load(InStream &)
+void JumpPlayAction::accept(PlayActionVisitor &visitor) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    visitor.visitJump(*this);
 }
 
-void JumpPlayAction::save(OutStream &) const
+void JumpPlayAction::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    stream >> m_target;
+}
+
+void JumpPlayAction::save(OutStream &stream) const
+{
+    stream << m_target;
 }
 
 int JumpPlayAction::typeId() const

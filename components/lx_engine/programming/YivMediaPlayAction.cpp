@@ -1,6 +1,8 @@
 #include "components/lx_engine/programming/YivMediaPlayAction.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "components/lx_engine/programming/YivPlayActionVisitor.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -10,14 +12,19 @@ const Archive::TypeRegistration s_registration{Yiv::MediaPlayAction::kTypeCode, 
 
 namespace Yiv {
 
-void MediaPlayAction::load(InStream &)
+void MediaPlayAction::accept(PlayActionVisitor &visitor) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    visitor.visitMedia(*this);
 }
 
-void MediaPlayAction::save(OutStream &) const
+void MediaPlayAction::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    stream >> m_mediaId;
+}
+
+void MediaPlayAction::save(OutStream &stream) const
+{
+    stream << m_mediaId;
 }
 
 int MediaPlayAction::typeId() const

@@ -1,10 +1,10 @@
 #pragma once
 
-// A reference of a legacy media resource to its media: three numbers.
+// A reference of a legacy media resource to its media: three numbers that the
+// system only keeps.
 //
-// Placeholder: constructs with its factory defaults; the legacy-format model
-// completes it. Until then its stored form is refused (load and save throw,
-// see UnbuiltStoredForm.h).
+// Stored form (inside element 376, which the owner opens): int32 a, int32 b,
+// int32 c.
 //
 // Thread: a plain value; that of its owner.
 
@@ -20,11 +20,14 @@ class LX_ENGINE_EXPORT MediaReference
 public:
     static constexpr int kRecordTag = 376;
 
+    MediaReference() = default;
+    MediaReference(qint32 a, qint32 b, qint32 c) : m_a(a), m_b(b), m_c(c) {}
+
     qint32 a() const { return m_a; }
     qint32 b() const { return m_b; }
     qint32 c() const { return m_c; }
 
-    // The fields inside the element; both refuse until the stored form is built.
+    // The fields inside the element.
     void load(InStream &stream);
     void save(OutStream &stream) const;
 

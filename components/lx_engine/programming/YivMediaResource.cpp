@@ -1,6 +1,8 @@
 #include "components/lx_engine/programming/YivMediaResource.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/ArchiveValueTypes.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -10,14 +12,16 @@ const Archive::TypeRegistration s_registration{Yiv::MediaResource::kTypeCode, "Y
 
 namespace Yiv {
 
-void MediaResource::load(InStream &)
+void MediaResource::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    Archive::readValue(stream, m_reference);
+    stream >> m_valueA >> m_valueB >> m_valueC >> m_uuid >> m_valueD >> m_name;
 }
 
-void MediaResource::save(OutStream &) const
+void MediaResource::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    Archive::writeValue(stream, m_reference);
+    stream << m_valueA << m_valueB << m_valueC << m_uuid << m_valueD << m_name;
 }
 
 int MediaResource::typeId() const

@@ -3,9 +3,9 @@
 // A media resource of a project of the older format: a media reference, a
 // name, a uuid and numbers that the system only keeps.
 //
-// Placeholder: constructs with its factory defaults; the legacy-format model
-// completes it. Until then its stored form is refused (load and save throw,
-// see UnbuiltStoredForm.h).
+// Stored form (every version): element 376 holding the media reference;
+// int32 valueA, int32 valueB, int32 valueC, QUuid uuid, int32 valueD,
+// QString name.
 //
 // Thread: a stored object, read-only once committed; edits work on the
 // calling thread's copy inside an edit transaction.
@@ -33,6 +33,14 @@ public:
     const QUuid &uuid() const { return m_uuid; }
     qint32 valueD() const { return m_valueD; }
     const QString &name() const { return m_name; }
+
+    void setReference(const MediaReference &reference) { m_reference = reference; }
+    void setValueA(qint32 value) { m_valueA = value; }
+    void setValueB(qint32 value) { m_valueB = value; }
+    void setValueC(qint32 value) { m_valueC = value; }
+    void setUuid(const QUuid &uuid) { m_uuid = uuid; }
+    void setValueD(qint32 value) { m_valueD = value; }
+    void setName(const QString &name) { m_name = name; }
 
     void load(InStream &stream) override;
     void save(OutStream &stream) const override;

@@ -3,9 +3,13 @@
 // A panorama of a project of the older format: a numbered, named canvas with
 // a size, a colour and settings that the system only keeps.
 //
-// Placeholder: constructs with its factory defaults; the legacy-format model
-// completes it. Until then its stored form is refused (load and save throw,
-// see UnbuiltStoredForm.h).
+// Stored form (save writes the newest):
+//   identity   element UserObjectId (441) from version 300; before, bare
+//              QString name then int32 number (the reverse of the playlist's
+//              bare order)
+//   QSize size, int32 valueA, QUuid uuid, QString text, int8 modeA,
+//   bool flagA, int32 colour, int32 valueB, int32 valueC
+// A stored valueB of 0 loads as 1.
 //
 // Thread: a stored object, read-only once committed; edits work on the
 // calling thread's copy inside an edit transaction.
@@ -27,6 +31,9 @@ class LX_ENGINE_EXPORT Panorama : public Archive::ObjectBase
 public:
     static constexpr int kTypeCode = 351;
 
+    // First format version with the identity element.
+    static constexpr quint16 kIdentityElementVersion = 300;
+
     const UserObjectId &identity() const { return m_identity; }
     const QSize &size() const { return m_size; }
     qint32 valueA() const { return m_valueA; }
@@ -39,6 +46,17 @@ public:
     // Never 0 after a load.
     qint32 valueB() const { return m_valueB; }
     qint32 valueC() const { return m_valueC; }
+
+    void setIdentity(const UserObjectId &identity) { m_identity = identity; }
+    void setSize(const QSize &size) { m_size = size; }
+    void setValueA(qint32 value) { m_valueA = value; }
+    void setUuid(const QUuid &uuid) { m_uuid = uuid; }
+    void setText(const QString &text) { m_text = text; }
+    void setModeA(quint8 mode) { m_modeA = mode; }
+    void setFlagA(bool flag) { m_flagA = flag; }
+    void setColour(quint32 argb) { m_colour = argb; }
+    void setValueB(qint32 value) { m_valueB = value; }
+    void setValueC(qint32 value) { m_valueC = value; }
 
     void load(InStream &stream) override;
     void save(OutStream &stream) const override;

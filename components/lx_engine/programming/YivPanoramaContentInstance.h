@@ -3,9 +3,13 @@
 // One content instance placed on a legacy panorama: four numbers, a uuid, a
 // mode and a position, with further values the system only keeps.
 //
-// Placeholder: constructs with its factory defaults; the legacy-format model
-// completes it. Until then its stored form is refused (load and save throw,
-// see UnbuiltStoredForm.h).
+// Stored form (save writes every field):
+//   int32 idA, idB, idC, idD
+//   QUuid uuid (from version 152)
+//   int8 modeA, QPoint position, int16 shortA, shortB, shortC, shortD,
+//   uint32 valueA
+//   bool flagA (from version 300)
+// A field an older stream lacks takes its default.
 //
 // Thread: a stored object, read-only once committed; edits work on the
 // calling thread's copy inside an edit transaction.
@@ -25,6 +29,9 @@ class LX_ENGINE_EXPORT PanoramaContentInstance : public Archive::ObjectBase
 public:
     static constexpr int kTypeCode = 363;
 
+    static constexpr quint16 kUuidVersion = 152;
+    static constexpr quint16 kFlagVersion = 300;
+
     qint32 idA() const { return m_idA; }
     qint32 idB() const { return m_idB; }
     qint32 idC() const { return m_idC; }
@@ -38,6 +45,26 @@ public:
     qint16 shortD() const { return m_shortD; }
     quint32 valueA() const { return m_valueA; }
     bool flagA() const { return m_flagA; }
+
+    void setIds(qint32 a, qint32 b, qint32 c, qint32 d)
+    {
+        m_idA = a;
+        m_idB = b;
+        m_idC = c;
+        m_idD = d;
+    }
+    void setUuid(const QUuid &uuid) { m_uuid = uuid; }
+    void setModeA(quint8 mode) { m_modeA = mode; }
+    void setPosition(const QPoint &position) { m_position = position; }
+    void setShorts(qint16 a, qint16 b, qint16 c, qint16 d)
+    {
+        m_shortA = a;
+        m_shortB = b;
+        m_shortC = c;
+        m_shortD = d;
+    }
+    void setValueA(quint32 value) { m_valueA = value; }
+    void setFlagA(bool flag) { m_flagA = flag; }
 
     void load(InStream &stream) override;
     void save(OutStream &stream) const override;

@@ -1,6 +1,7 @@
 #include "components/lx_engine/programming/YivPasswordEntry.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -10,14 +11,14 @@ const Archive::TypeRegistration s_registration{Yiv::PasswordEntry::kRecordTag, "
 
 namespace Yiv {
 
-void PasswordEntry::load(InStream &)
+void PasswordEntry::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    stream >> m_userName >> m_password;
 }
 
-void PasswordEntry::save(OutStream &) const
+void PasswordEntry::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    stream << m_userName << m_password;
 }
 
 } // namespace Yiv

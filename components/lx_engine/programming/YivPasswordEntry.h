@@ -1,10 +1,10 @@
 #pragma once
 
-// One entry of the legacy password store as stored: user name and password.
+// The credentials of one controller login of the legacy password store: user
+// name and password.
 //
-// Placeholder: constructs with its factory defaults; the project-settings and
-// view-state model completes it. Until then its stored form is refused (load
-// and save throw, see UnbuiltStoredForm.h).
+// Stored form (inside element 511, which the owner opens): QString userName,
+// QString password.
 //
 // Thread: a plain value; that of its owner.
 
@@ -22,11 +22,13 @@ class LX_ENGINE_EXPORT PasswordEntry
 public:
     static constexpr int kRecordTag = 511;
 
+    PasswordEntry() = default;
+    PasswordEntry(const QString &userName, const QString &password) : m_userName(userName), m_password(password) {}
+
     const QString &userName() const { return m_userName; }
     const QString &password() const { return m_password; }
 
-    // The fields inside the owner's element; both refuse until the record
-    // is built.
+    // The fields inside the owner's element.
     void load(InStream &stream);
     void save(OutStream &stream) const;
 

@@ -1,6 +1,7 @@
 #include "components/lx_engine/programming/YivPasswordStore.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "components/lx_engine/programming/YivLegacyTables.h"
+#include "zephon_core/archive/InStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -9,14 +10,29 @@ const Archive::TypeRegistration s_registration{Yiv::PasswordStore::kTypeCode, "Y
 
 namespace Yiv {
 
-void PasswordStore::load(InStream &)
+void PasswordStore::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    m_credentials.clear();
+    CredentialsTable table;
+    if (stream.version() >= kUserNameVersion) {
+        readCredentials(stream, table);
+    } else {
+        LegacyCredentialsTable legacyTable;
+        readLegacyCredentials(stream, legacyTable);
+        convertLegacyCredentials(legacyTable, table);
+    }
+    // Only the user names stay; the passwords go with the read tables. Keys
+    // read from a stream carry no text, so each controller occurs once.
+    for (const auto &[key, entry] : table)
+        m_credentials[key.nodeKey] = entry.userName();
 }
 
-void PasswordStore::save(OutStream &) const
+void PasswordStore::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    CredentialsTable table;
+    for (const auto &[controller, userName] : m_credentials)
+        table.emplace(CredentialsKey{controller, QString()}, PasswordEntry(userName, QString()));
+    writeCredentials(stream, table);
 }
 
 int PasswordStore::typeId() const

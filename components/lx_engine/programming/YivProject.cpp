@@ -1,6 +1,7 @@
 #include "components/lx_engine/programming/YivProject.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -9,14 +10,18 @@ const Archive::TypeRegistration s_registration{Yiv::Project::kTypeCode, "Yiv", &
 
 namespace Yiv {
 
-void Project::load(InStream &)
+void Project::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    stream >> m_name >> m_firstId >> m_secondId >> m_value >> m_secondText;
+    readPairSets(stream, m_firstTable);
+    readPairTexts(stream, m_secondTable);
 }
 
-void Project::save(OutStream &) const
+void Project::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    stream << m_name << m_firstId << m_secondId << m_value << m_secondText;
+    writePairSets(stream, m_firstTable);
+    writePairTexts(stream, m_secondTable);
 }
 
 int Project::typeId() const

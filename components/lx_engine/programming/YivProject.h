@@ -1,23 +1,22 @@
 #pragma once
 
-// The legacy project description of a sibling program's project model.
+// The legacy project description of a sibling program's project model: two
+// identifiers, two texts, a number and two keyed tables that the system only
+// keeps and writes back.
 //
-// Placeholder: constructs with its factory defaults; the project-settings and
-// view-state model completes it. Until then its stored form is refused (load
-// and save throw, see UnbuiltStoredForm.h).
+// Stored form (the same at every stream version): QString name, QUuid first
+// id, QUuid second id, int32 value, QString second text, then the pair-set
+// table and the pair-text table in the forms of YivLegacyTables.h.
 //
 // Thread: a stored object, read-only once committed; edits work on the calling
 // thread's copy inside an edit transaction.
 
 #include "components/lx_engine/LxEngineGlobal.h"
+#include "components/lx_engine/programming/YivLegacyTables.h"
 #include "zephon_core/archive/ObjectBase.h"
 
 #include <QtCore/QString>
 #include <QtCore/QUuid>
-
-#include <map>
-#include <set>
-#include <utility>
 
 namespace Yiv {
 
@@ -31,9 +30,19 @@ public:
     const QUuid &secondId() const { return m_secondId; }
     qint32 value() const { return m_value; }
     const QString &secondText() const { return m_secondText; }
-    const std::map<qint32, std::set<std::pair<qint32, qint32>>> &firstTable() const { return m_firstTable; }
-    const std::map<qint32, std::pair<qint32, QString>> &secondTable() const { return m_secondTable; }
+    const PairSets &firstTable() const { return m_firstTable; }
+    const PairTexts &secondTable() const { return m_secondTable; }
 
+    void setFirstId(const QUuid &id) { m_firstId = id; }
+    void setName(const QString &name) { m_name = name; }
+    void setSecondId(const QUuid &id) { m_secondId = id; }
+    void setValue(qint32 value) { m_value = value; }
+    void setSecondText(const QString &text) { m_secondText = text; }
+    void setFirstTable(PairSets table) { m_firstTable = std::move(table); }
+    void setSecondTable(PairTexts table) { m_secondTable = std::move(table); }
+
+    // Load replaces every field; counts above the stream's cap fail the load
+    // (std::runtime_error).
     void load(InStream &stream) override;
     void save(OutStream &stream) const override;
     int typeId() const override;
@@ -46,8 +55,8 @@ private:
     QUuid m_secondId;
     qint32 m_value = 0;
     QString m_secondText;
-    std::map<qint32, std::set<std::pair<qint32, qint32>>> m_firstTable;
-    std::map<qint32, std::pair<qint32, QString>> m_secondTable;
+    PairSets m_firstTable;
+    PairTexts m_secondTable;
 };
 
 } // namespace Yiv

@@ -1,6 +1,8 @@
 #include "components/lx_engine/programming/YivTimelinePlayAction.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "components/lx_engine/programming/YivPlayActionVisitor.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -10,14 +12,19 @@ const Archive::TypeRegistration s_registration{Yiv::TimelinePlayAction::kTypeCod
 
 namespace Yiv {
 
-void TimelinePlayAction::load(InStream &)
+void TimelinePlayAction::accept(PlayActionVisitor &visitor) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    visitor.visitTimeline(*this);
 }
 
-void TimelinePlayAction::save(OutStream &) const
+void TimelinePlayAction::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    stream >> m_timelineName >> m_timelineId >> m_timelineValue;
+}
+
+void TimelinePlayAction::save(OutStream &stream) const
+{
+    stream << m_timelineName << m_timelineId << m_timelineValue;
 }
 
 int TimelinePlayAction::typeId() const

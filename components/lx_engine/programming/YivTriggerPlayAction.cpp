@@ -1,6 +1,8 @@
 #include "components/lx_engine/programming/YivTriggerPlayAction.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "components/lx_engine/programming/YivPlayActionVisitor.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -10,14 +12,19 @@ const Archive::TypeRegistration s_registration{Yiv::TriggerPlayAction::kTypeCode
 
 namespace Yiv {
 
-void TriggerPlayAction::load(InStream &)
+void TriggerPlayAction::accept(PlayActionVisitor &visitor) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    visitor.visitTrigger(*this);
 }
 
-void TriggerPlayAction::save(OutStream &) const
+void TriggerPlayAction::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    stream >> m_triggerName >> m_triggerId;
+}
+
+void TriggerPlayAction::save(OutStream &stream) const
+{
+    stream << m_triggerName << m_triggerId;
 }
 
 int TriggerPlayAction::typeId() const

@@ -120,7 +120,9 @@ std::vector<ClassRow> classRows()
         row<TimecodeBuses>("TimecodeBuses", 104, 0),
         row<AudioBuses>("AudioBuses", 105, 0),
         row<EthernetSources>("EthernetSources", 106, 0),
-        row<Timeline>("Timeline", 110, 14),
+        // A loaded timeline always has a scene row (an empty stored list gets
+        // row 0), as every created one does.
+        row<Timeline>("Timeline", 110, 14, [](Timeline &t) { t.addSceneRow(); }),
         row<Controller>("Controller", 111, 19,
                         [](Controller &c) {
                             c.setType(4);

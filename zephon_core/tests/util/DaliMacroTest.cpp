@@ -529,3 +529,17 @@ TEST(DaliMacroArchive, ReadsTheLayoutsOfOlderVersions)
         EXPECT_EQ(marker, kMarker) << "the read took exactly its own bytes";
     }
 }
+
+TEST(DaliFadeTime, StandardTableToOneDecimal)
+{
+    const float seconds[16] = {0.0f, 0.7f,  1.0f,  1.4f,  2.0f,  2.8f,  4.0f,  5.6f,
+                               8.0f, 11.3f, 16.0f, 22.6f, 32.0f, 45.2f, 64.0f, 90.5f};
+    for (int code = 0; code < 16; ++code)
+        EXPECT_FLOAT_EQ(Dali::fadeTimeSeconds(code), seconds[code]) << code;
+    EXPECT_EQ(Dali::fadeTimeMilliseconds(1), 700);
+    EXPECT_EQ(Dali::fadeTimeMilliseconds(15), 90500);
+    for (const int code : {-1, 16, 255, 1 << 20}) {
+        EXPECT_EQ(Dali::fadeTimeSeconds(code), 0.0f) << code;
+        EXPECT_EQ(Dali::fadeTimeMilliseconds(code), 0) << code;
+    }
+}

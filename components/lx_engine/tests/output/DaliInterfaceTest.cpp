@@ -37,7 +37,24 @@ DaliInterface someInterface()
     flagged.flags = DaliDeviceInstances::kFlagShowOccupied;
     interface.setDevice(12, flagged);
     interface.setOverrideTests(true);
+    DaliTestSchedule weekly;
+    weekly.setTime(3, 30);
+    weekly.setWeekly(DaliTestSchedule::weekly(0x41));
+    interface.setTestSchedule(0, weekly);
+    DaliTestSchedule yearly;
+    yearly.setYearly(DaliTestSchedule::yearlyByWeek(0x0801, 5, 6));
+    interface.setTestSchedule(1, yearly);
     return interface;
+}
+
+// Settings unlike the defaults, for the stored forms written by hand.
+DaliTestSettings someTestSettings()
+{
+    DaliTestSettings settings;
+    settings.testsEnabled = true;
+    settings.functionTestSchedule.setDaily(14);
+    settings.durationTestSchedule.setMonthly(DaliTestSchedule::monthlyByDays(0x40000001));
+    return settings;
 }
 
 void expectSameInterface(const DaliInterface &actual, const DaliInterface &expected)
@@ -236,8 +253,11 @@ TEST(DaliInterface, WritesCurrentFormGoldenBytes)
                               "\xFF\x00\xFF\x00\x00\x00\x00\x04\x00\x00\x00\x00"
                               "\x00"      // flags
                               "\x01"      // override tests
-                              "\x00\xCE", // element 206
-                              86);
+                              "\x00\xCE"                                 // element 206
+                              "\x00\x00"                                 // tests off, all ballasts
+                              "\x00\xBC\x00\x00\x02\x01\x00\x01\x00"     // function test: default
+                              "\x00\xBC\x00\x00\x02\x01\x00\x01\x00",    // duration test: default
+                              106);
     EXPECT_EQ(ArchiveRoundTrip::store(interface).toHex(' ').toStdString(), expected.toHex(' ').toStdString());
     expectSameInterface(dynamic_cast<const DaliInterface &>(*ArchiveRoundTrip::restore(expected)), interface);
 }
@@ -309,8 +329,7 @@ TEST(DaliInterface, LoadsEveryOlderFormAtItsGates)
                     writeGroupMap(out, gear);
                 }
                 out << true;
-                out.beginElement(206, true);
-                out.endElement(206);
+                Archive::writeValue(out, someTestSettings());
             },
             QVariant::fromValue(legacy), 11);
 
@@ -318,6 +337,7 @@ TEST(DaliInterface, LoadsEveryOlderFormAtItsGates)
         EXPECT_EQ(interface->name(), QStringLiteral("Hall one"));
         EXPECT_EQ(interface->groups(16).at(2).members(), members({0, 9, 63}));
         EXPECT_TRUE(interface->overrideTests());
+        EXPECT_EQ(interface->testSettings(), someTestSettings());
         if (v >= 611) {
             // The stored map replaces the default 32 groups.
             EXPECT_EQ(interface->groupCount(24), 1u);
@@ -351,8 +371,7 @@ TEST(DaliInterface, OldPatchWithoutLoadContextIsReadAndDropped)
         out.endElement(StreamCode::Vector);
         Archive::writeValue(out, DaliInterface::Groups{});
         out << false;
-        out.beginElement(206, true);
-        out.endElement(206);
+        Archive::writeValue(out, DaliTestSettings{});
     };
     for (const QVariant &context : {QVariant(), QVariant::fromValue(std::shared_ptr<LegacyStreamedData>())}) {
         SCOPED_TRACE(context.isValid() ? "null context" : "no context");
@@ -403,4 +422,40 @@ TEST(DaliInterface, HostileCountsRejectTheStream)
                                             }),
                      std::exception);
     }
+}
+
+// The interface's own schedules (records 0 and 1 of its test settings) are
+// set, saved, loaded and read back; index 2 and -1 name no record.
+TEST(DaliInterface, TestSchedulesSetAndReadBackThroughSaveAndLoad)
+{
+    DaliInterface interface;
+    EXPECT_EQ(interface.testSchedule(0), DaliTestSchedule());
+    EXPECT_EQ(interface.testSchedule(1), DaliTestSchedule());
+
+    DaliTestSchedule function;
+    function.setTime(23, 59);
+    function.setMonthly(DaliTestSchedule::monthlyByWeek(4, 3));
+    DaliTestSchedule duration;
+    duration.setTime(6, 15);
+    duration.setYearly(DaliTestSchedule::yearlyByDate(0x0020, 17));
+    EXPECT_TRUE(interface.setTestSchedule(0, function));
+    EXPECT_TRUE(interface.setTestSchedule(1, duration));
+    const DaliTestSettings before = interface.testSettings();
+    EXPECT_FALSE(interface.setTestSchedule(2, DaliTestSchedule()));
+    EXPECT_FALSE(interface.setTestSchedule(-1, DaliTestSchedule()));
+    EXPECT_EQ(interface.testSettings(), before);
+
+    const auto binary = ArchiveRoundTrip::restore(ArchiveRoundTrip::store(interface));
+    const auto &loaded = dynamic_cast<const DaliInterface &>(*binary);
+    EXPECT_EQ(loaded.testSchedule(0), function);
+    EXPECT_EQ(loaded.testSchedule(1), duration);
+    EXPECT_EQ(loaded.testSchedule(0).week(), 4);
+    EXPECT_EQ(loaded.testSchedule(1).monthDay(), 17);
+    EXPECT_EQ(loaded.testSchedule(2), DaliTestSchedule());
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("interface.txt"));
+    ArchiveRoundTrip::storeText(interface, path);
+    const auto text = ArchiveRoundTrip::restoreText(path);
+    EXPECT_EQ(dynamic_cast<const DaliInterface &>(*text).testSchedule(1), duration);
 }

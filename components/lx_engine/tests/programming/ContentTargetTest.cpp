@@ -208,7 +208,7 @@ TEST(OutputMask, GoldenBytesOfEachKind)
         {"image mask: id, path, pixels", image, QSize(1, 1),
          "0192" "02" "00" "00112233445566778899aabbccddeeff" "00000002" "0061" "7f000000"},
         {"kind 0: kind and inverted only", none, QSize(10, 4), "0192" "00" "01"},
-        {"unknown kind stored as none", unknownKind, QSize(10, 4), "0192" "00" "01"},
+        {"a newer program's kind: kind and inverted only", unknownKind, QSize(10, 4), "0192" "09" "01"},
         {"shape on an invalid size: no pixels", unrendered, QSize(), "0192" "01" "00" "00" "00"},
         {"image of another size: blank pixels of the owner's size", unrendered, QSize(3, 1),
          "0192" "01" "00" "00" "00" "00000000"},
@@ -373,6 +373,16 @@ TEST(OutputMask, ReadingLeavesTheLoadContextAlone)
     EXPECT_EQ(loaded, mask);
 }
 
+TEST(OutputMask, ANewerProgramsKindReadsAsKindAndSwitchOnly)
+{
+    LegacyStreamBuilder stream(Archive::kCurrentFormatVersion);
+    stream.raw(QByteArray::fromHex("0192" "07" "01"));
+    OutputMask loaded;
+    stream.read([&](InStream &in) { readOutputMask(in, QSize(2, 2), loaded); });
+    EXPECT_EQ(loaded.kind, 7);
+    EXPECT_TRUE(loaded.inverted);
+}
+
 TEST(ContentTarget, DamagedStreamsFailTheLoad)
 {
     const auto shapeMask = [](QSize size, qsizetype pixelBytes) {
@@ -409,7 +419,6 @@ TEST(ContentTarget, DamagedStreamsFailTheLoad)
         {"more targets than indexes", QByteArray::fromHex("0008" "00000101"), readTargets, "exceeds the limit of 256"},
         {"more instances than keys", QByteArray::fromHex("0008" "00000101"), readInstances, "exceeds the limit of 256"},
         {"hostile instance count", QByteArray::fromHex("0008" "ffffffff"), readInstances, "exceeds the limit"},
-        {"unknown mask kind", QByteArray::fromHex("0192" "03" "00"), readMask(QSize(2, 2)), "Unknown output mask kind 3"},
         {"mask pixels one byte short", shapeMask(QSize(10, 4), 47), readMask(QSize(10, 4)), "cut short: 47 of 48"},
         {"huge target size, few pixel bytes", shapeMask(QSize(30000, 30000), 100), readMask(QSize(30000, 30000)),
          "cut short: 100 of 900000000"},

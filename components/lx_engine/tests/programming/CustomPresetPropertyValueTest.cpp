@@ -134,7 +134,7 @@ TEST(CustomPresetPropertyValue, GoldenBytesOfEachKind)
     oneStop.gradient = std::make_unique<ColourGradient>();
     oneStop.gradient->setStop(0x0100, kRed);
     Value outsideKinds = none(1);
-    outsideKinds.kind = 77; // stored as "none"
+    outsideKinds.kind = 0x12345; // beyond the stored 16 bits: stored as "none"
     Value notUniform = boolean(false, 2, false);
 
     const struct
@@ -155,7 +155,7 @@ TEST(CustomPresetPropertyValue, GoldenBytesOfEachKind)
         {"gradient missing: no stops", [] { Value v; v.kind = Value::kGradient; return v; }(),
          "0000" "0004" "00b9" "0000"},
         {"none", none(9), "0009" "0005"},
-        {"kind outside 0 to 5", outsideKinds, "0001" "0005"},
+        {"kind beyond 16 bits", outsideKinds, "0001" "0005"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -198,6 +198,24 @@ TEST(CustomPresetPropertyValue, ReadingReplacesTheMapAndMarksEveryEntryUniform)
     EXPECT_EQ(values.at(QStringLiteral("i")).integer.value, 4);
 }
 
+// A kind this program does not know (a newer program's) holds no value: it
+// reads as its order and kind and is written back unchanged.
+TEST(CustomPresetPropertyValue, UnknownKindKeepsOrderAndKind)
+{
+    const QByteArray stored = QByteArray::fromHex("0008" "00000001" "00000002" "0061" "00b8" "0003" "0006");
+    LegacyStreamBuilder stream(Archive::kCurrentFormatVersion);
+    stream.raw(stored);
+    CustomPresetValues values;
+    stream.read([&](InStream &in) { readCustomPresetValues(in, values); });
+    ASSERT_EQ(values.size(), 1u);
+    EXPECT_EQ(values.begin()->second.kind, 6);
+    EXPECT_EQ(values.begin()->second.order, 3);
+
+    LegacyStreamBuilder written(Archive::kCurrentFormatVersion);
+    written.with([&](OutStream &out) { writeCustomPresetValues(out, values); });
+    EXPECT_EQ(written.content().toHex(), stored.toHex());
+}
+
 TEST(CustomPresetPropertyValue, DamagedStreamsFailTheLoad)
 {
     const auto read = [](InStream &in) {
@@ -210,7 +228,6 @@ TEST(CustomPresetPropertyValue, DamagedStreamsFailTheLoad)
         const char *hex;
         const char *error;
     } rows[] = {
-        {"unknown kind 6", "0008" "00000001" "00000002" "0061" "00b8" "0000" "0006", "Unknown custom preset property kind 6"},
         {"more entries than 16-bit orders", "0008" "00010001", "exceeds the limit of 65536"},
         {"hostile count", "0008" "ffffffff", "exceeds the limit"},
         {"wrong value tag", "0008" "00000001" "00000002" "0061" "00b7" "0000" "0005", "Tag mismatch"},

@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -310,6 +311,13 @@ TEST(InteractionTransformDefinition, GoldenBytesOfTheStoredForms)
         {"lookup: an empty vector", [] { return std::make_shared<SceneLookupTransformDefinition>(); },
          "0006" "00000000"},
         {"equality default", [] { return std::make_shared<SceneEqualityTransformDefinition>(); }, "ffffffff"},
+        {"map keys in unsigned order: 0xFFFFFFFF after 1",
+         [] {
+             auto t = std::make_shared<TagFractionTransformDefinition>();
+             t->setLevels({{0xFFFFFFFF, 0.0}, {0x80000000, 1.0}, {1, 0.5}});
+             return t;
+         },
+         "0008" "00000003" "00000001" "3fe0000000000000" "80000000" "3ff0000000000000" "ffffffff" "0000000000000000"},
     };
     for (const Golden &row : rows) {
         SCOPED_TRACE(row.name);
@@ -449,8 +457,9 @@ TEST(InteractionBinding, DamagedTransformsFailTheLoad)
         const std::optional<std::string> failure =
             ArchiveRoundTrip::readFailure(hex(keys + c.tail), [&](InStream &in) { binding.load(in); });
         ASSERT_TRUE(failure.has_value());
-        if (!c.message.empty())
+        if (!c.message.empty()) {
             EXPECT_EQ(*failure, c.message);
+        }
     }
 }
 
@@ -482,4 +491,125 @@ TEST(InteractionBinding, CloneSharesTheTransformAndOutlivesTheOriginal)
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->numbers(), (std::map<quint32, qint32>{{1, 100}}));
     EXPECT_EQ(ArchiveRoundTrip::store(copy).right(14).toHex(), QByteArray("0008" "00000001" "00000001" "00000064"));
+}
+
+TEST(InteractionTransformDefinition, TogglesMapOnAndOff)
+{
+    FractionPairTransformDefinition levels;
+    EXPECT_EQ(levels.levelFor(false), 0.0);
+    EXPECT_EQ(levels.levelFor(true), 1.0);
+    // Levels are given back as stored, reversed or outside 0 to 1 alike.
+    levels.setFirst(0.8);
+    levels.setSecond(-0.25);
+    EXPECT_EQ(levels.levelFor(false), 0.8);
+    EXPECT_EQ(levels.levelFor(true), -0.25);
+
+    ScenePairTransformDefinition scenes;
+    EXPECT_EQ(scenes.numberFor(false), InteractionTransformDefinition::kNoNumber);
+    EXPECT_EQ(scenes.numberFor(true), InteractionTransformDefinition::kNoNumber);
+    TagPairTransformDefinition tags;
+    tags.setFirst(0);
+    tags.setSecond(0xFFFFFFFE);
+    EXPECT_EQ(tags.numberFor(false), 0u);
+    EXPECT_EQ(tags.numberFor(true), 0xFFFFFFFEu);
+}
+
+TEST(InteractionTransformDefinition, MatchesTable)
+{
+    constexpr quint32 none = InteractionTransformDefinition::kNoNumber;
+    struct Case
+    {
+        quint32 match;
+        quint32 incoming;
+        bool expected;
+    };
+    const std::vector<Case> cases = {
+        {17, 17, true},
+        {17, 16, false},
+        {17, 18, false},
+        {0, 0, true},
+        {0, none, false},
+        {0xFFFFFFFE, 0xFFFFFFFE, true},
+        // An unset match matches nothing, not even an incoming "none".
+        {none, none, false},
+        {none, 0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.match << " against " << c.incoming);
+        SceneEqualityTransformDefinition scenes;
+        scenes.setMatch(c.match);
+        EXPECT_EQ(scenes.matches(c.incoming), c.expected);
+        TagEqualityTransformDefinition tags;
+        tags.setMatch(c.match);
+        EXPECT_EQ(tags.matches(c.incoming), c.expected);
+    }
+}
+
+TEST(InteractionTransformDefinition, LookupsTable)
+{
+    constexpr quint32 none = InteractionTransformDefinition::kNoNumber;
+    struct Case
+    {
+        const char *name;
+        std::vector<quint32> table;
+        qint64 incoming;
+        quint32 expected;
+    };
+    const std::vector<Case> cases = {
+        {"first position", {9, 8, 7}, 0, 9},
+        {"last position", {9, 8, 7}, 2, 7},
+        {"one past the end", {9, 8, 7}, 3, none},
+        {"negative", {9, 8, 7}, -1, none},
+        {"most negative", {9, 8, 7}, std::numeric_limits<qint64>::min(), none},
+        {"far beyond the end", {9, 8, 7}, std::numeric_limits<qint64>::max(), none},
+        {"32-bit wrap of -1 is not a position", {9, 8, 7}, qint64(0xFFFFFFFF), none},
+        {"empty table", {}, 0, none},
+        {"a position that names none", {none, 4}, 0, none},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneLookupTransformDefinition scenes;
+        scenes.setTable(c.table);
+        EXPECT_EQ(scenes.numberFor(c.incoming), c.expected);
+        TagLookupTransformDefinition tags;
+        tags.setTable(c.table);
+        EXPECT_EQ(tags.numberFor(c.incoming), c.expected);
+    }
+}
+
+TEST(InteractionTransformDefinition, SceneNumbersAndTagLevelsTable)
+{
+    constexpr quint32 none = InteractionTransformDefinition::kNoNumber;
+    SceneNumberTransformDefinition numbers;
+    numbers.setLowerLimit(0);
+    numbers.setUpperLimit(10);
+    numbers.setNumbers({{1, 5}, {2, -7}, {0x80000000, std::numeric_limits<qint32>::min()}, {none, 3}});
+    TagFractionTransformDefinition levels;
+    levels.setLevels({{1, 0.25}, {2, 0.0}, {0x80000000, 1.0}});
+
+    struct Case
+    {
+        quint32 incoming;
+        std::optional<qint32> number;
+        std::optional<double> level;
+    };
+    const std::vector<Case> cases = {
+        {1, 5, 0.25},
+        // Stored values come back unchanged, outside the limits too; a level
+        // of 0 is an entry, not a missing one.
+        {2, -7, 0.0},
+        {0x80000000, std::numeric_limits<qint32>::min(), 1.0},
+        {0, std::nullopt, std::nullopt},
+        {3, std::nullopt, std::nullopt},
+        {0x7FFFFFFF, std::nullopt, std::nullopt},
+        // A stored entry for "none" is honoured like any other key.
+        {none, 3, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.incoming);
+        EXPECT_EQ(numbers.numberFor(c.incoming), c.number);
+        EXPECT_EQ(levels.levelFor(c.incoming), c.level);
+    }
+    EXPECT_EQ(SceneNumberTransformDefinition().numberFor(0), std::nullopt);
+    EXPECT_EQ(TagFractionTransformDefinition().levelFor(none), std::nullopt);
 }

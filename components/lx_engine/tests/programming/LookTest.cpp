@@ -82,6 +82,13 @@ Look filledLook()
     sequence.add(1, 20);
     look.appendSequence(sequence);
     look.appendSequence(LookSequence());
+    TimelineEl random;
+    random.linkedRows = {FixOrGroupKey(FixOrGroupKey::kGroup, 4)};
+    random.setPresetType(PresetVariant::Random);
+    random.preset.parametersAs<RandomPayload>()->fade = 70;
+    random.reference = 2;
+    look.appendFragment(100, 900, random);
+    look.appendFragment(0, 0xFFFFFFFF, TimelineEl());
     return look;
 }
 
@@ -105,6 +112,7 @@ TEST(Look, DefaultsAndClear)
     EXPECT_TRUE(look.elements().empty());
     EXPECT_TRUE(look.valueTable().empty());
     EXPECT_TRUE(look.sequences().empty());
+    EXPECT_TRUE(look.fragments().empty());
     EXPECT_TRUE(look.daliElements().empty());
 
     look.setCompactFadeTime(8192);
@@ -402,8 +410,30 @@ TEST(Look, OlderFormsAtEveryGate)
         old.begin(StreamCode::Vector) << quint32(2) << qint32(-8) << qint32(9);
         old.end(StreamCode::Vector).end(StreamCode::Map).end(LookSequence::kRecordTag).end(StreamCode::Vector);
         if (c.fragments) {
-            old.begin(StreamCode::Vector) << quint32(0);
-            old.end(StreamCode::Vector);
+            // One fragment playing a scene, its content in the form of the
+            // stream's version.
+            const quint16 v = c.version;
+            old.begin(StreamCode::Vector) << quint32(1);
+            old.begin(LookFragment::kRecordTag) << quint32(5) << quint32(6);
+            old.begin(TimelineEl::kRecordTag);
+            if (v < 100)
+                old << qint32(PresetVariant::Scene);
+            old.begin(StreamCode::Set) << quint32(0);
+            old.end(StreamCode::Set) << qint32(0) << qint32(0) << qint32(0) << qint32(1) << qint32(1);
+            if (v < 100) {
+                old.begin(StreamCode::Vector) << quint32(0);
+                old.end(StreamCode::Vector);
+            }
+            old << qint32(36);
+            if (v >= 100)
+                old << qint32(PresetVariant::Scene);
+            if (v >= 100 && v < 351) {
+                old.begin(StreamCode::Vector) << quint32(0);
+                old.end(StreamCode::Vector);
+            }
+            if (v >= 352)
+                old << qint16(2);
+            old.end(TimelineEl::kRecordTag).end(LookFragment::kRecordTag).end(StreamCode::Vector);
         }
         if (c.daliElements) {
             old.begin(StreamCode::Map) << quint32(0);
@@ -438,6 +468,18 @@ TEST(Look, OlderFormsAtEveryGate)
         EXPECT_EQ(look.valueTable(), table);
         ASSERT_EQ(look.sequences().size(), 1u);
         EXPECT_EQ(look.sequences()[0].values(), (std::map<quint32, std::vector<qint32>>{{4, {-8, 9}}}));
+        if (c.fragments) {
+            ASSERT_EQ(look.fragments().size(), 1u);
+            const LookFragment &fragment = look.fragments()[0];
+            EXPECT_EQ(fragment.start(), 5u);
+            EXPECT_EQ(fragment.end(), 6u);
+            EXPECT_EQ(fragment.content().preset.type(), PresetVariant::Scene);
+            EXPECT_EQ(fragment.content().reference, 36);
+            EXPECT_EQ(fragment.content().value3, c.version < 439 ? 90 : 0);
+            EXPECT_EQ(fragment.content().preset.auxiliaryNumber(), c.version >= 352 ? 2 : -1);
+        } else {
+            EXPECT_TRUE(look.fragments().empty());
+        }
     }
 }
 
@@ -473,4 +515,30 @@ TEST(Look, DamagedCountsFailTheLoad)
                     cut.load(in);
                     in.peekElement(); // the next read after the damage fails
                 }).has_value());
+}
+
+TEST(Look, DaliElementsRoundTripInBinaryAndTextInsideItsOwner)
+{
+    DaliEl dali;
+    dali.setLevel(0, 254);
+    dali.setLevel(5, 12);
+    dali.setFirstByte(3);
+    dali.setFlag(true);
+    Look look = filledLook();
+    look.setDaliElement(0x00010002u, dali);
+    look.setDaliElement(7, DaliEl());
+    StaticScene scene;
+    scene.setLook(look);
+
+    const auto loaded = ArchiveRoundTrip::restore(ArchiveRoundTrip::store(scene));
+    ASSERT_NE(dynamic_cast<StaticScene *>(loaded.get()), nullptr);
+    EXPECT_EQ(static_cast<StaticScene &>(*loaded).look(), look);
+    EXPECT_EQ(static_cast<StaticScene &>(*loaded).look().daliElements().at(0x00010002u), dali);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("scene.txt"));
+    ArchiveRoundTrip::storeText(scene, path);
+    const auto fromText = ArchiveRoundTrip::restoreText(path);
+    ASSERT_NE(dynamic_cast<StaticScene *>(fromText.get()), nullptr);
+    EXPECT_EQ(static_cast<StaticScene &>(*fromText).look(), look);
 }

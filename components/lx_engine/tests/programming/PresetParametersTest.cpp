@@ -15,6 +15,8 @@
 #include <QtCore/QTemporaryDir>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -22,7 +24,8 @@ constexpr RGBData kRed{255, 0, 0, 255, 128, 31};
 constexpr RGBData kGreen{0, 255, 0, 255, 128, 31};
 constexpr RGBData kBlue{0, 0, 255, 255, 128, 31};
 
-// A variant written at the memory version (type, then record) and read back.
+// A variant written at the memory version (type, auxiliary number, record)
+// and read back.
 PresetVariant binaryRoundTrip(const PresetVariant &variant)
 {
     QByteArray bytes;
@@ -31,15 +34,11 @@ PresetVariant binaryRoundTrip(const PresetVariant &variant)
         buffer.open(QIODevice::WriteOnly);
         BinaryOutStream out(ArchiveRoundTrip::kMemoryVersion);
         out.setDevice(&buffer);
-        out << variant.type();
         variant.save(out);
         out.setDevice(nullptr);
     }
     PresetVariant loaded;
     const auto failure = ArchiveRoundTrip::readFailure(bytes, [&](InStream &in) {
-        qint32 type = 0;
-        in >> type;
-        loaded.setType(type);
         loaded.load(in);
         quint8 extra = 0;
         EXPECT_EQ(in.readRaw(&extra, 1), 0u) << "bytes left unread";
@@ -56,7 +55,6 @@ PresetVariant textRoundTrip(const PresetVariant &variant)
         TextOutStream out(ArchiveRoundTrip::kFileVersion);
         out.open(path);
         out.beginElement(StreamCode::Pair, true);
-        out << variant.type();
         variant.save(out);
         out.endElement(StreamCode::Pair);
         out.close();
@@ -65,9 +63,6 @@ PresetVariant textRoundTrip(const PresetVariant &variant)
     in.open(path, ArchiveRoundTrip::kFileVersion);
     PresetVariant loaded;
     in.beginElement(StreamCode::Pair);
-    qint32 type = 0;
-    in >> type;
-    loaded.setType(type);
     loaded.load(in);
     in.endElement(StreamCode::Pair);
     in.close();
@@ -82,7 +77,7 @@ PresetVariant loadOld(quint16 version, qint32 type, const std::function<void(Leg
     build(old);
     PresetVariant variant;
     variant.setType(type);
-    old.read([&](InStream &in) { variant.load(in, legacy); });
+    old.read([&](InStream &in) { variant.loadPayload(in, legacy); });
     return variant;
 }
 
@@ -374,8 +369,9 @@ TEST(ParticleSystem, DamagedTextureAndOldFlag)
 
 TEST(PresetVariant, EveryTypeRoundTripsInBothStreams)
 {
-    const qint32 types[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 100, 200, 201, 202, 203, 204, 205,
-                            207, 209, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 300, 301, 302, 303};
+    const qint32 types[] = {1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,
+                            15,  100, 200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211,
+                            212, 213, 214, 215, 216, 217, 218, 219, 300, 301, 302, 303};
     for (qint32 type : types) {
         SCOPED_TRACE(type);
         PresetVariant variant;
@@ -687,4 +683,636 @@ TEST(PresetVariant, DirectColourSlotsByName)
     empty.setType(PresetVariant::DirectColour);
     target.mergeFrom(empty);
     EXPECT_TRUE(target.parametersAs<DirectColourPayload>()->entries.empty());
+}
+
+// ---------------------------------------------------------------------------
+// Custom and Text records
+
+namespace {
+
+CustomPresetPropertyValue intValue(qint32 value, quint16 order = 0, bool uniform = true)
+{
+    CustomPresetPropertyValue v;
+    v.order = order;
+    v.kind = CustomPresetPropertyValue::kInteger;
+    v.integer = {value, 0, 100, 1};
+    v.uniform = uniform;
+    return v;
+}
+
+CustomPresetPropertyValue boolValue(bool value, quint16 order = 1)
+{
+    CustomPresetPropertyValue v;
+    v.order = order;
+    v.kind = CustomPresetPropertyValue::kBoolean;
+    v.boolean = value;
+    return v;
+}
+
+PresetVariant customRecord(quint32 preset, CustomPresetValues values, bool timed = true, quint32 period = 2000)
+{
+    PresetVariant variant;
+    variant.setType(PresetVariant::Custom);
+    auto &p = *variant.parametersAs<CustomPayload>();
+    p.customPreset = preset;
+    p.timed = timed;
+    p.period = period;
+    p.properties = std::move(values);
+    return variant;
+}
+
+PresetVariant textRecord(const QString &text, const TextProperties &properties = TextProperties())
+{
+    PresetVariant variant;
+    variant.setType(PresetVariant::Text);
+    auto &p = *variant.parametersAs<TextPayload>();
+    p.textColour = kRed;
+    p.backgroundColour = kBlue;
+    p.timed = true;
+    p.period = 3000;
+    p.slot = 7;
+    p.text.setText(text);
+    p.properties = properties;
+    return variant;
+}
+
+const CustomPresetValues &valuesOf(const PresetVariant &variant)
+{
+    return variant.parametersAs<CustomPayload>()->properties;
+}
+
+} // namespace
+
+TEST(PresetVariant, CustomAndTextRoundTripInBothStreams)
+{
+    CustomPresetPropertyValue number;
+    number.order = 2;
+    number.kind = CustomPresetPropertyValue::kNumber;
+    number.number = {0.5, 0.0, 1.0, 3};
+    CustomPresetPropertyValue colour;
+    colour.order = 3;
+    colour.kind = CustomPresetPropertyValue::kColour;
+    colour.colour = {1, 2, 3};
+    CustomPresetPropertyValue gradient;
+    gradient.order = 4;
+    gradient.kind = CustomPresetPropertyValue::kGradient;
+    gradient.gradient = std::make_unique<ColourGradient>();
+    gradient.gradient->setStop(100, kGreen);
+    const PresetVariant custom = customRecord(
+        12, {{QStringLiteral("speed"), intValue(40)}, {QStringLiteral("on"), boolValue(true)},
+             {QStringLiteral("size"), number}, {QStringLiteral("tint"), colour}, {QStringLiteral("ramp"), gradient}});
+    EXPECT_TRUE(binaryRoundTrip(custom).equals(custom));
+    EXPECT_TRUE(textRoundTrip(custom).equals(custom));
+    // Reading marks every value uniform.
+    const PresetVariant reread = binaryRoundTrip(custom);
+    for (const auto &[name, value] : valuesOf(reread))
+        EXPECT_TRUE(value.uniform) << name.toStdString();
+
+    TextProperties properties;
+    properties.fontId = 3;
+    properties.scroll = 4;
+    properties.offset = quint32(-20);
+    properties.blend = 9;
+    const PresetVariant text = textRecord(QStringLiteral("Open <hours> \\<daily\\>"), properties);
+    EXPECT_TRUE(binaryRoundTrip(text).equals(text));
+    EXPECT_TRUE(textRoundTrip(text).equals(text));
+    PresetVariant placeholder = text;
+    placeholder.parametersAs<TextPayload>()->text.clear();
+    EXPECT_TRUE(binaryRoundTrip(placeholder).equals(placeholder));
+    EXPECT_FALSE(placeholder.equals(text));
+}
+
+TEST(PresetVariant, CustomStoredFormBuiltByHand)
+{
+    const PresetVariant loaded = loadOld(780, PresetVariant::Custom, [](LegacyStreamBuilder &b) {
+        b << quint32(9) << true << quint32(1500);
+        b.begin(183).begin(8) << quint32(2);
+        b << QStringLiteral("a");
+        b.begin(184) << quint16(0) << quint16(1) << qint32(5) << qint32(0) << qint32(10) << qint32(1);
+        b.end(184);
+        b << QStringLiteral("b");
+        b.begin(184) << quint16(1) << quint16(0) << true;
+        b.end(184);
+        b.end(8).end(183);
+    });
+    const auto &p = *loaded.parametersAs<CustomPayload>();
+    EXPECT_EQ(p.customPreset, 9u);
+    EXPECT_TRUE(p.timed);
+    EXPECT_EQ(p.period, 1500u);
+    ASSERT_EQ(p.properties.size(), 2u);
+    EXPECT_EQ(p.properties.at(QStringLiteral("a")).integer.value, 5);
+    EXPECT_TRUE(p.properties.at(QStringLiteral("b")).boolean);
+
+    // The map's element 183 is required.
+    LegacyStreamBuilder wrongTag(780);
+    wrongTag << quint32(9) << true << quint32(1500);
+    wrongTag.begin(8) << quint32(0);
+    wrongTag.end(8);
+    PresetVariant variant;
+    variant.setType(PresetVariant::Custom);
+    EXPECT_THROW(wrongTag.read([&](InStream &in) { variant.loadPayload(in); }), std::runtime_error);
+}
+
+TEST(PresetVariant, TextOlderStoredForms)
+{
+    const std::vector<RGBData> legacy{kRed, kGreen};
+    const RGBData transparentRed{255, 0, 0, 0, 128, 31};
+    const RGBData transparentBlack{0, 0, 0, 0, 128, 31};
+    TextProperties properties;
+    properties.scroll = 2;
+    DynamicText text;
+    text.setText(QStringLiteral("x<y>"));
+
+    struct Case
+    {
+        quint16 version;
+        std::optional<quint8> flag; // the byte of streams of version 102 or older
+        bool coloursInStream;
+        RGBData textColour;
+        RGBData backgroundColour;
+    };
+    const std::vector<Case> cases{
+        {102, quint8(1), false, transparentRed, kRed},
+        {102, quint8(0), false, kRed, transparentBlack},
+        {101, quint8(0), false, kRed, transparentBlack},
+        {103, std::nullopt, false, kRed, kGreen},
+        {350, std::nullopt, false, kRed, kGreen},
+        {351, std::nullopt, true, kBlue, kRed},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.version);
+        const PresetVariant loaded = loadOld(
+            c.version, PresetVariant::Text,
+            [&](LegacyStreamBuilder &b) {
+                if (c.flag)
+                    b << *c.flag;
+                if (c.coloursInStream) {
+                    kBlue.save(b.out());
+                    kRed.save(b.out());
+                }
+                b << true << quint32(250) << quint16(3);
+                b.with([&](OutStream &out) {
+                    Archive::writeValue(out, text);
+                    Archive::writeValue(out, properties);
+                });
+            },
+            &legacy);
+        const auto &p = *loaded.parametersAs<TextPayload>();
+        EXPECT_EQ(p.textColour, c.textColour);
+        EXPECT_EQ(p.backgroundColour, c.backgroundColour);
+        EXPECT_TRUE(p.timed);
+        EXPECT_EQ(p.period, 250u);
+        EXPECT_EQ(p.slot, 3);
+        EXPECT_EQ(p.text, text);
+        EXPECT_EQ(p.properties, properties);
+    }
+
+    // Without a legacy list the colours keep their defaults.
+    const PresetVariant bare = loadOld(200, PresetVariant::Text, [&](LegacyStreamBuilder &b) {
+        b << false << quint32(1) << quint16(0);
+        b.with([&](OutStream &out) {
+            Archive::writeValue(out, text);
+            Archive::writeValue(out, properties);
+        });
+    });
+    EXPECT_EQ(bare.parametersAs<TextPayload>()->textColour, RGBData{});
+}
+
+TEST(PresetVariant, CustomCommonValueAndMerge)
+{
+    const PresetVariant a = customRecord(4, {{QStringLiteral("speed"), intValue(1)}, {QStringLiteral("on"), boolValue(true)}});
+    const PresetVariant b = customRecord(4, {{QStringLiteral("speed"), intValue(2)}, {QStringLiteral("on"), boolValue(true)}});
+    EXPECT_FALSE(a.equals(b));
+    EXPECT_TRUE(a.equals(customRecord(4, valuesOf(a))));
+    EXPECT_FALSE(a.equals(customRecord(5, valuesOf(a))));
+
+    // Same custom preset: the maps' common value marks the differing entry.
+    PresetVariant common = a;
+    common.reduceToCommon(b);
+    EXPECT_EQ(common.parametersAs<CustomPayload>()->customPreset, 4u);
+    EXPECT_FALSE(valuesOf(common).at(QStringLiteral("speed")).uniform);
+    EXPECT_TRUE(valuesOf(common).at(QStringLiteral("on")).uniform);
+
+    // Merging it keeps each preset's own differing value, takes the uniform
+    // ones and drops names the common record lacks.
+    PresetVariant third = customRecord(4, {{QStringLiteral("speed"), intValue(9)}, {QStringLiteral("old"), boolValue(false)}},
+                                       false, 10);
+    third.mergeFrom(common);
+    const CustomPresetValues &merged = valuesOf(third);
+    ASSERT_EQ(merged.size(), 2u);
+    EXPECT_EQ(merged.at(QStringLiteral("speed")).integer.value, 9);
+    EXPECT_TRUE(merged.at(QStringLiteral("on")).boolean);
+    EXPECT_TRUE(third.parametersAs<CustomPayload>()->timed);
+    EXPECT_EQ(third.parametersAs<CustomPayload>()->period, 2000u);
+
+    // Differing custom presets: the preset becomes unset and the map empty.
+    PresetVariant mixed = a;
+    mixed.reduceToCommon(customRecord(6, valuesOf(a)));
+    EXPECT_EQ(mixed.parametersAs<CustomPayload>()->customPreset, 0xFFFFFFFFu);
+    EXPECT_TRUE(valuesOf(mixed).empty());
+    // Later pairs of the selection keep it so.
+    mixed.reduceToCommon(a);
+    EXPECT_EQ(mixed.parametersAs<CustomPayload>()->customPreset, 0xFFFFFFFFu);
+    EXPECT_TRUE(valuesOf(mixed).empty());
+
+    // Merging that record (an edit of, say, the period across presets that
+    // differ) keeps each target's preset and its own values.
+    mixed.parametersAs<CustomPayload>()->period = 700;
+    PresetVariant target = b;
+    target.mergeFrom(mixed);
+    EXPECT_EQ(target.parametersAs<CustomPayload>()->customPreset, 4u);
+    EXPECT_EQ(target.parametersAs<CustomPayload>()->period, 700u);
+    EXPECT_FALSE(customPresetValuesDiffer(valuesOf(target), valuesOf(b)));
+
+    // A set preset with a map merges the map as given: an empty one empties.
+    PresetVariant emptied = b;
+    emptied.mergeFrom(customRecord(4, {}));
+    EXPECT_TRUE(valuesOf(emptied).empty());
+
+    // A map holding a value without a kind never equals, not even itself.
+    CustomPresetValues none{{QStringLiteral("n"), CustomPresetPropertyValue()}};
+    const PresetVariant noKind = customRecord(4, none);
+    EXPECT_FALSE(noKind.equals(noKind));
+}
+
+TEST(PresetVariant, TextCommonValueAndMerge)
+{
+    TextProperties left;
+    left.scroll = 1;
+    left.fontId = 5;
+    TextProperties right = left;
+    right.scroll = 3;
+    const PresetVariant a = textRecord(QStringLiteral("<a>"), left);
+    const PresetVariant b = textRecord(QStringLiteral("<b>"), right);
+
+    PresetVariant common = a;
+    common.reduceToCommon(b);
+    const auto &c = *common.parametersAs<TextPayload>();
+    EXPECT_TRUE(c.text.isPlaceholder());
+    EXPECT_EQ(c.properties.scroll, TextProperties::kScrollMixed);
+    EXPECT_EQ(c.properties.fontId, 5);
+    EXPECT_EQ(c.slot, 7);
+    EXPECT_EQ(c.textColour, kRed);
+
+    // Merging the common record keeps the target's text and its scroll.
+    TextProperties own;
+    own.scroll = 4;
+    PresetVariant target = textRecord(QStringLiteral("mine"), own);
+    target.parametersAs<TextPayload>()->slot = 1;
+    target.mergeFrom(common);
+    const auto &t = *target.parametersAs<TextPayload>();
+    EXPECT_EQ(t.text.text(), QStringLiteral("mine"));
+    EXPECT_EQ(t.properties.scroll, 4);
+    EXPECT_EQ(t.properties.fontId, 5);
+    EXPECT_EQ(t.slot, 7);
+
+    // Same texts stay; a real text (even an empty one) is copied.
+    PresetVariant same = a;
+    same.reduceToCommon(a);
+    EXPECT_TRUE(same.equals(a));
+    target.mergeFrom(textRecord(QString()));
+    EXPECT_TRUE(target.parametersAs<TextPayload>()->text.parts().empty());
+    EXPECT_FALSE(target.parametersAs<TextPayload>()->text.isPlaceholder());
+}
+
+// ---------------------------------------------------------------------------
+// PresetVariant: type, auxiliary number and the variant's own stored form
+
+TEST(PresetVariant, AuxiliaryNumberFollowsTheType)
+{
+    PresetVariant variant;
+    variant.setType(PresetVariant::Strobe);
+    variant.setAuxiliaryNumber(7);
+    variant.parametersAs<StrobePayload>()->period = 5;
+    variant.setType(PresetVariant::Strobe); // same type: record and number stay
+    EXPECT_EQ(variant.auxiliaryNumber(), 7);
+    EXPECT_EQ(variant.parametersAs<StrobePayload>()->period, 5);
+
+    PresetVariant copy = variant; // deep, number included
+    EXPECT_EQ(copy, variant);
+    copy.setAuxiliaryNumber(8);
+    EXPECT_TRUE(copy.equals(variant)); // the number takes no part in equals ...
+    EXPECT_FALSE(copy == variant);     // ... but in identity
+
+    variant.setType(PresetVariant::Sparkle);
+    EXPECT_EQ(variant.auxiliaryNumber(), -1);
+    EXPECT_EQ(variant.parametersAs<SparklePayload>()->sparkColour, RGBData{});
+    variant.setAuxiliaryNumber(3);
+    variant.reset();
+    EXPECT_EQ(variant.type(), PresetVariant::None);
+    EXPECT_EQ(variant.auxiliaryNumber(), -1);
+
+    // Two variants without a preset are identical but never equal.
+    const PresetVariant none;
+    EXPECT_FALSE(none.equals(PresetVariant()));
+    EXPECT_EQ(none, PresetVariant());
+}
+
+TEST(PresetVariant, TypeNamesAndKinds)
+{
+    EXPECT_EQ(PresetVariant::presetTypeName(11), QStringLiteral("Colour"));
+    EXPECT_EQ(PresetVariant::presetTypeName(12), QStringLiteral("Burst"));
+    EXPECT_EQ(PresetVariant::presetTypeName(100), QStringLiteral("Scene"));
+    EXPECT_EQ(PresetVariant::presetTypeName(219), QStringLiteral("Gradient Mesh"));
+    EXPECT_EQ(PresetVariant::presetTypeName(303), QStringLiteral("Set Colour Temperature"));
+    for (const qint32 unknown : {-1, 0, 16, 99, 220, 304})
+        EXPECT_TRUE(PresetVariant::presetTypeName(unknown).isEmpty()) << unknown;
+
+    EXPECT_TRUE(PresetVariant::isTwoDimensionalType(200));
+    EXPECT_TRUE(PresetVariant::isTwoDimensionalType(219));
+    EXPECT_FALSE(PresetVariant::isTwoDimensionalType(100));
+    EXPECT_FALSE(PresetVariant::isTwoDimensionalType(220));
+}
+
+TEST(PresetVariant, StoredFormGoldenBytesAndRoundTrip)
+{
+    PresetVariant strobe;
+    strobe.setType(PresetVariant::Strobe);
+    strobe.setAuxiliaryNumber(7);
+    *strobe.parametersAs<StrobePayload>() = StrobePayload{kRed, 500, 40, 1};
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        BinaryOutStream out(ArchiveRoundTrip::kMemoryVersion);
+        out.setDevice(&buffer);
+        strobe.save(out);
+        out.setDevice(nullptr);
+    }
+    EXPECT_EQ(bytes.toHex(), QByteArray("00000004" "0007"    // type 4, auxiliary number 7
+                                        "ff0000ff801f"       // colour
+                                        "000001f4" "00000028" // period 500, duration 40
+                                        "01"));              // transparent
+    EXPECT_EQ(binaryRoundTrip(strobe), strobe);
+    EXPECT_EQ(textRoundTrip(strobe), strobe);
+
+    PresetVariant none; // type -1: no record
+    none.setAuxiliaryNumber(2);
+    EXPECT_EQ(binaryRoundTrip(none), none);
+    EXPECT_EQ(textRoundTrip(none), none);
+}
+
+// The variant's load at every gate: the type read here from 100, the legacy
+// colour list up to 350 (from the context before 100), the colours in the
+// record from 351, the auxiliary number from 352.
+TEST(PresetVariant, LoadAtEveryGate)
+{
+    const quint16 versions[] = {99, 100, 350, 351, 352, 780};
+    for (const quint16 v : versions) {
+        SCOPED_TRACE(v);
+        LegacyStreamBuilder old(v);
+        if (v >= 100)
+            old << qint32(PresetVariant::Sparkle);
+        if (v >= 100 && v <= 350) {
+            old.begin(StreamCode::Vector) << quint32(2);
+            // Before 103 a stored mask byte of 1 reads as all five channels.
+            old.with([v](OutStream &out) {
+                for (RGBData colour : {kRed, kGreen}) {
+                    if (v < 103)
+                        colour.mask = 1;
+                    colour.save(out);
+                }
+            });
+            old.end(StreamCode::Vector);
+        }
+        if (v >= 352)
+            old << qint16(9);
+        if (v >= 351)
+            old.with([](OutStream &out) {
+                kBlue.save(out);
+                kRed.save(out);
+            });
+        old << qint32(300) << quint32(1000);
+
+        PresetVariant variant;
+        old.read([&](InStream &in) {
+            if (v < 100) // the owner parks the list it read before its record
+                in.setContextValue(PresetVariant::kLegacyColoursContext,
+                                   QVariant::fromValue(QList<RGBData>{kRed, kGreen}));
+            variant.load(in, PresetVariant::Sparkle);
+            if (v >= 100)
+                EXPECT_FALSE(in.contextValue(PresetVariant::kLegacyColoursContext).isValid())
+                    << "the parked list outlived the load";
+        });
+        ASSERT_EQ(variant.type(), PresetVariant::Sparkle);
+        const auto &s = *variant.parametersAs<SparklePayload>();
+        EXPECT_EQ(s.sparkColour, v <= 350 ? kRed : kBlue);
+        EXPECT_EQ(s.backgroundColour, v <= 350 ? kGreen : kRed);
+        EXPECT_EQ(s.period, 300);
+        EXPECT_EQ(s.density, 1000u);
+        EXPECT_EQ(variant.auxiliaryNumber(), v >= 352 ? 9 : -1);
+    }
+
+    // Without a parked list an old record keeps its fresh colours.
+    LegacyStreamBuilder bare(99);
+    bare << qint32(300) << quint32(1000);
+    PresetVariant variant;
+    bare.read([&](InStream &in) { variant.load(in, PresetVariant::Sparkle); });
+    EXPECT_EQ(variant.parametersAs<SparklePayload>()->sparkColour, RGBData{});
+}
+
+TEST(PresetVariant, OldColourTypeAndHostileHeads)
+{
+    // Type 0 becomes the Colour preset such records played as; nothing
+    // further is read (the builder's sentinel checks it).
+    struct Case
+    {
+        quint16 version;
+        qint16 auxiliary;
+    };
+    for (const Case &c : {Case{99, -1}, Case{100, -1}, Case{350, -1}, Case{352, 4}, Case{780, 4}}) {
+        SCOPED_TRACE(c.version);
+        LegacyStreamBuilder old(c.version);
+        if (c.version >= 100)
+            old << qint32(0);
+        if (c.version >= 100 && c.version <= 350) {
+            old.begin(StreamCode::Vector) << quint32(0);
+            old.end(StreamCode::Vector);
+        }
+        if (c.version >= 352)
+            old << c.auxiliary;
+        PresetVariant variant;
+        old.read([&](InStream &in) { variant.load(in, PresetVariant::kOldColourType); });
+        ASSERT_EQ(variant.type(), PresetVariant::Colour);
+        const auto &p = *variant.parametersAs<ColourPayload>();
+        EXPECT_TRUE(p.timed);
+        EXPECT_EQ(p.period, 1000u);
+        EXPECT_EQ(p.base, 128);
+        EXPECT_EQ(p.size, 128);
+        EXPECT_EQ(p.buddy, 1);
+        EXPECT_EQ(p.repeat, 1);
+        EXPECT_EQ(p.colour, RGBData{});
+        EXPECT_EQ(variant.auxiliaryNumber(), c.auxiliary);
+    }
+
+    // An unknown type and a legacy list with an impossible count fail the load.
+    LegacyStreamBuilder unknown(780);
+    unknown << qint32(16) << qint16(0);
+    PresetVariant variant;
+    EXPECT_THROW(unknown.read([&](InStream &in) { variant.load(in); }), std::runtime_error);
+    LegacyStreamBuilder hugeList(200);
+    hugeList << qint32(PresetVariant::Random);
+    hugeList.begin(StreamCode::Vector) << quint32(0x7FFFFFFF);
+    hugeList.end(StreamCode::Vector);
+    EXPECT_THROW(hugeList.read([&](InStream &in) { variant.load(in); }), std::runtime_error);
+}
+
+TEST(PresetVariant, SelectionOperationsCarryTheAuxiliaryNumber)
+{
+    PresetVariant a;
+    a.setType(PresetVariant::Strobe);
+    *a.parametersAs<StrobePayload>() = StrobePayload{kRed, 500, 40, 0};
+    a.setAuxiliaryNumber(3);
+    PresetVariant b = a;
+    b.parametersAs<StrobePayload>()->period = 600;
+
+    PresetVariant common = a;
+    common.mergeForSelection(b);
+    EXPECT_EQ(common.auxiliaryNumber(), 3);
+    EXPECT_EQ(common.parametersAs<StrobePayload>()->period, -1);
+    b.setAuxiliaryNumber(4);
+    common.mergeForSelection(b);
+    EXPECT_EQ(common.auxiliaryNumber(), -1);
+
+    // Applying the common view leaves the differing period and the number.
+    PresetVariant third;
+    third.setType(PresetVariant::Strobe);
+    *third.parametersAs<StrobePayload>() = StrobePayload{kBlue, 900, 10, 1};
+    third.setAuxiliaryNumber(6);
+    third.applyPartial(common);
+    EXPECT_EQ(third.parametersAs<StrobePayload>()->period, 900);
+    EXPECT_EQ(third.parametersAs<StrobePayload>()->duration, 40);
+    EXPECT_EQ(third.auxiliaryNumber(), 6);
+    common.setAuxiliaryNumber(2);
+    third.applyPartial(common);
+    EXPECT_EQ(third.auxiliaryNumber(), 2);
+
+    // An edit of another type changes nothing.
+    PresetVariant other;
+    other.setType(PresetVariant::Sparkle);
+    other.setAuxiliaryNumber(9);
+    const PresetVariant before = third;
+    third.applyPartial(other);
+    third.mergeForSelection(other);
+    EXPECT_EQ(third, before);
+}
+
+TEST(PresetVariant, ApplyPartialKeepsInAndOutTimesInOrder)
+{
+    struct Case
+    {
+        const char *name;
+        qint32 editIn, editOut;
+        qint32 in, out; // expected, from a target at 200 .. 400
+    };
+    const Case cases[] = {
+        {"both set", 50, 60, 50, 60},
+        {"both unset", -1, -1, 200, 400},
+        {"out before the in time", -1, 100, 100, 100},
+        {"out after the in time", -1, 300, 200, 300},
+        {"in after the out time", 500, -1, 500, 500},
+        {"in before the out time", 300, -1, 300, 400},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const qint32 type : {qint32(PresetVariant::Recording), qint32(PresetVariant::Media)}) {
+            PresetVariant target;
+            target.setType(type);
+            PresetVariant edit;
+            edit.setType(type);
+            if (auto *r = target.parametersAs<RecordingPayload>()) {
+                r->inTime = 200;
+                r->outTime = 400;
+                auto &e = *edit.parametersAs<RecordingPayload>();
+                e = RecordingPayload{0xFFFFFFFFu, false, 0xFFFFFFFFu, c.editIn, c.editOut};
+                target.applyPartial(edit);
+                EXPECT_EQ(r->inTime, c.in);
+                EXPECT_EQ(r->outTime, c.out);
+            } else {
+                auto &m = *target.parametersAs<MediaPayload>();
+                m.inTime = 200;
+                m.outTime = 400;
+                m.clip = 5;
+                auto &e = *edit.parametersAs<MediaPayload>();
+                e.clip = 0xFFFFFFFFu;
+                e.period = 0xFFFFFFFFu;
+                e.inTime = c.editIn;
+                e.outTime = c.editOut;
+                target.applyPartial(edit);
+                EXPECT_EQ(m.inTime, c.in);
+                EXPECT_EQ(m.outTime, c.out);
+                EXPECT_EQ(m.clip, 5u);
+            }
+        }
+    }
+}
+
+TEST(PresetVariant, DiffersForBuildOnlyForBuiltTypes)
+{
+    const auto pair = [](qint32 type, const std::function<void(PresetVariant &)> &change) {
+        PresetVariant a;
+        a.setType(type);
+        PresetVariant b = a;
+        change(b);
+        return a.differsForBuild(b);
+    };
+    // Played, not built: never.
+    EXPECT_FALSE(pair(PresetVariant::Strobe, [](PresetVariant &v) { v.parametersAs<StrobePayload>()->period = 9; }));
+    EXPECT_FALSE(pair(PresetVariant::Text, [](PresetVariant &v) { v.parametersAs<TextPayload>()->slot = 9; }));
+    // Recording: the recording and its times, not the timing pair.
+    EXPECT_TRUE(pair(PresetVariant::Recording,
+                     [](PresetVariant &v) { v.parametersAs<RecordingPayload>()->recording = 3; }));
+    EXPECT_TRUE(pair(PresetVariant::Recording, [](PresetVariant &v) { v.parametersAs<RecordingPayload>()->outTime = 3; }));
+    EXPECT_FALSE(pair(PresetVariant::Recording, [](PresetVariant &v) { v.parametersAs<RecordingPayload>()->period = 3; }));
+    // Media: crops and black level, not the audio category.
+    EXPECT_TRUE(pair(PresetVariant::Media, [](PresetVariant &v) { v.parametersAs<MediaPayload>()->blackLevel = 3; }));
+    EXPECT_FALSE(pair(PresetVariant::Media, [](PresetVariant &v) { v.parametersAs<MediaPayload>()->audioCategory = 1; }));
+    // The other built types: every field.
+    EXPECT_TRUE(pair(PresetVariant::Bubbles, [](PresetVariant &v) { v.parametersAs<BubblesPayload>()->seed = 3; }));
+    EXPECT_TRUE(pair(PresetVariant::GradientMesh,
+                     [](PresetVariant &v) { v.parametersAs<GradientMeshPayload>()->xCount = 3; }));
+    EXPECT_FALSE(pair(PresetVariant::Cells, [](PresetVariant &) {}));
+
+    // Different types answer false.
+    PresetVariant bubbles;
+    bubbles.setType(PresetVariant::Bubbles);
+    PresetVariant nebula;
+    nebula.setType(PresetVariant::Nebula);
+    EXPECT_FALSE(bubbles.differsForBuild(nebula));
+}
+
+TEST(PresetVariant, DaliFadeTimeMixesAsSixteen)
+{
+    for (const qint32 type : {300, 301, 302, 303}) {
+        SCOPED_TRACE(type);
+        const auto withFade = [type](quint8 fade) {
+            PresetVariant v;
+            v.setType(type);
+            std::visit(
+                [fade](auto &p) {
+                    if constexpr (requires { p.fadeTime; })
+                        p.fadeTime = fade;
+                },
+                v.parameters());
+            return v;
+        };
+        const auto fadeOf = [](const PresetVariant &v) {
+            return std::visit(
+                [](const auto &p) -> int {
+                    if constexpr (requires { p.fadeTime; })
+                        return p.fadeTime;
+                    else
+                        return -1;
+                },
+                v.parameters());
+        };
+        PresetVariant common = withFade(3);
+        common.mergeForSelection(withFade(5));
+        EXPECT_EQ(fadeOf(common), 16);
+        PresetVariant target = withFade(9);
+        target.applyPartial(common);
+        EXPECT_EQ(fadeOf(target), 9);
+        target.applyPartial(withFade(0)); // code 0 is a value, not the mixed marker
+        EXPECT_EQ(fadeOf(target), 0);
+    }
 }

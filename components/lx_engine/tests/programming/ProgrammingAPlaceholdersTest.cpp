@@ -1,21 +1,16 @@
 // Registration, factory defaults and refused stored forms of the placeholder
 // classes and records of programming content, project settings and view state.
 
-#include "components/lx_engine/programming/Composition.h"
 #include "components/lx_engine/programming/Cue.h"
-#include "components/lx_engine/programming/CueMacro.h"
-#include "components/lx_engine/programming/CustomPreset.h"
 #include "components/lx_engine/programming/DaliEl.h"
 #include "components/lx_engine/programming/DaliTestSchedule.h"
 #include "components/lx_engine/programming/DaylightSavingRule.h"
-#include "components/lx_engine/programming/DynamicTextPart.h"
 #include "components/lx_engine/programming/FixtureInstance.h"
 #include "components/lx_engine/programming/GeoCoord.h"
 #include "components/lx_engine/programming/IoMManagerState.h"
 #include "components/lx_engine/programming/Layout.h"
 #include "components/lx_engine/programming/LayoutProperties.h"
 #include "components/lx_engine/programming/LegacyWebUserAccount.h"
-#include "components/lx_engine/programming/LookFragment.h"
 #include "components/lx_engine/programming/NewInterfaceData.h"
 #include "components/lx_engine/programming/NumberPool.h"
 #include "components/lx_engine/programming/PixelMatrix.h"
@@ -27,7 +22,6 @@
 #include "components/lx_engine/programming/SerialString.h"
 #include "components/lx_engine/programming/SourceCodeEditorData.h"
 #include "components/lx_engine/programming/TestSchedule.h"
-#include "components/lx_engine/programming/TextProperties.h"
 #include "components/lx_engine/programming/TimecodeBus.h"
 #include "components/lx_engine/programming/TimelineFragment.h"
 #include "components/lx_engine/programming/TimelineOptions.h"
@@ -37,9 +31,6 @@
 #include "components/lx_engine/programming/TriggerScript.h"
 #include "components/lx_engine/programming/UserInterfaceState.h"
 #include "components/lx_engine/programming/YivPanoramaViewState.h"
-#include "components/lx_engine/programming/YivPasswordEntry.h"
-#include "components/lx_engine/programming/YivPasswordStore.h"
-#include "components/lx_engine/programming/YivProject.h"
 #include "components/lx_engine/programming/YivProjectViewState.h"
 #include "components/lx_engine/programming/YivScheduleViewState.h"
 #include "components/lx_engine/programming/YivUser.h"
@@ -112,43 +103,21 @@ QByteArray someBytes()
 const std::vector<Row> &rows()
 {
     static const std::vector<Row> table{
-        archiveRow<TriggerCondition>("TriggerCondition"),
-        archiveRow<TriggerAction>("TriggerAction"),
-        archiveRow<FixtureInstance>("FixtureInstance"),
-        archiveRow<PixelMatrix>("PixelMatrix"),
-        recordRow<SerialString>("SerialString"),
-        recordRow<Cue>("Cue"),
-        recordRow<TimelineOptions>("TimelineOptions"),
-        recordRow<PixelMatrixContentEntry>("PixmatFixtureInfo"),
-        archiveRow<CustomPreset>("CustomPreset"),
-        archiveRow<TriggerScript>("TriggerScript"),
-        recordRow<TextProperties>("TextProperties"),
-        recordRow<TimelineFragment>("TimelineFragment"),
-        recordRow<DynamicTextPart>("DynamicTextPart"),
-        archiveRow<Composition>("Composition"),
-        recordRow<LookFragment>("LookFragment"),
-        recordRow<CueMacro>("CueMacro"),
-        recordRow<DaliEl>("DaliEl"),
         archiveRow<UserInterfaceState>("UserInterfaceState"),
         recordRow<TimecodeBus>("TimecodeBuses"),
         recordRow<GeoCoord>("GeoCoord"),
         recordRow<DaylightSavingRule>("DaylightSavingRule"),
         recordRow<PlanTransformData>("PlanTransformData"),
-        recordRow<DaliTestSchedule>("DaliTestSchedule"),
         recordRow<TimelineTransformData>("TimelineTransformData"),
         archiveRow<ResourceKeys>("ResourceKeys"),
         recordRow<SourceCodeEditorData>("SourceCodeEditorData"),
         recordRow<NewInterfaceData>("NewInterfaceData"),
         archiveRow<IoMManagerState>("IoMManagerState"),
-        archiveRow<Yiv::Project>("Yiv"),
         archiveRow<Yiv::PanoramaViewState>("Yiv"),
         archiveRow<Yiv::ProjectViewState>("Yiv"),
         archiveRow<Yiv::ScheduleViewState>("Yiv"),
-        archiveRow<Yiv::PasswordStore>("Yiv"),
         archiveRow<Yiv::User>("Yiv"),
         recordRow<LegacyWebUserAccount>("LegacyStreamedData"),
-        recordRow<Yiv::PasswordEntry>("Yiv"),
-        recordRow<TestSchedule>("TestSchedule"),
     };
     return table;
 }
@@ -265,8 +234,6 @@ TEST(ProgrammingAPlaceholders, UnusualFactoryDefaults)
     EXPECT_EQ(fragment.startTime(), 0x7FFFFFFF);
     EXPECT_EQ(fragment.frameArray(), -1);
     EXPECT_EQ(fragment.buildValue(), 30);
-    EXPECT_EQ(TextProperties().value1(), -1);
-    EXPECT_EQ(TextProperties().value10(), 4);
     EXPECT_EQ(Pixture().numberAndMaxIntensity(), 0xFF000000u);
     EXPECT_EQ(Pixture().fixtureModel(), -1);
     EXPECT_EQ(DaliEl().firstByte(), 255);
