@@ -69,9 +69,9 @@ public:
     // An empty model (see reset).
     FixtureModel();
 
-    // The spec reset (its legacy flag kept), every element, the patch map,
-    // patch groups, hue tables and the footprint cache emptied. Note,
-    // definition resource and definition path stay.
+    // The FixtureModelSpec record reset (its legacy flag kept), every
+    // element, the patch map, patch groups, hue tables and the footprint cache
+    // emptied. Note, definition resource and definition path stay.
     void reset();
 
     // --- Content -------------------------------------------------------

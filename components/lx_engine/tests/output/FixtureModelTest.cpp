@@ -162,7 +162,7 @@ TEST(FixtureModelRecords, DefaultsAndReset)
     EXPECT_EQ(table.white, 255);
     EXPECT_TRUE(std::all_of(table.levels.begin(), table.levels.end(), [](quint8 level) { return level == 0; }));
 
-    // Reset empties the content but keeps the spec's legacy flag, the note
+    // Reset empties the content but keeps the FixtureModelSpec's legacy flag, the note
     // and the definition source.
     std::unique_ptr<FixtureModel> model = fullModel();
     model->patchGroupFootprint();
