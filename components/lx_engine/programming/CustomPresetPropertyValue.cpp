@@ -23,8 +23,8 @@ const ColourGradient &gradientOf(const Value &value)
 }
 
 // Order, kind and the payload of the kind; kinds without a payload (5 and
-// above) are the same when `noPayloadMatches`, else never.
-bool sameValue(const Value &a, const Value &b, bool noPayloadMatches)
+// above) are the same when their order and kind are.
+bool sameValue(const Value &a, const Value &b)
 {
     if (a.order != b.order || a.kind != b.kind)
         return false;
@@ -42,7 +42,7 @@ bool sameValue(const Value &a, const Value &b, bool noPayloadMatches)
     case Value::kGradient:
         return gradientOf(a) == gradientOf(b);
     default:
-        return a.kind >= Value::kNone && noPayloadMatches;
+        return true;
     }
 }
 
@@ -170,7 +170,7 @@ bool customPresetValuesDiffer(const CustomPresetValues &a, const CustomPresetVal
     if (a.size() != b.size())
         return true;
     for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib) {
-        if (ia->first != ib->first || !sameValue(ia->second, ib->second, false))
+        if (ia->first != ib->first || !sameValue(ia->second, ib->second))
             return true;
     }
     return false;
@@ -182,7 +182,7 @@ void commonCustomPresetValues(CustomPresetValues &values, const CustomPresetValu
         if (!value.uniform)
             continue;
         const auto found = other.find(name);
-        if (found == other.end() || !sameValue(value, found->second, true))
+        if (found == other.end() || !sameValue(value, found->second))
             value.uniform = false;
     }
 }

@@ -123,15 +123,15 @@ LX_ENGINE_EXPORT void writeCustomPresetValues(OutStream &stream, const CustomPre
 // False exactly when both maps hold the same names with equal values, taken
 // in name order. Values are equal when order, kind and the payload of the
 // kind are (numbers as numbers, so a NaN equals nothing; gradients by their
-// equality); a value of kind 5 or any other kind equals nothing, not even
-// itself, so a map holding one differs from every map. `uniform` takes no
-// part.
+// equality); values of a kind without a payload (5 and above) are equal when
+// their order and kind are, so a map never differs from itself. `uniform`
+// takes no part.
 LX_ENGINE_EXPORT bool customPresetValuesDiffer(const CustomPresetValues &a, const CustomPresetValues &b);
 
 // Reduces `values` to what it shares with `other`: clears `uniform` on each
 // entry whose name `other` lacks, or whose order, kind or payload differs
-// from other's entry (as in customPresetValuesDiffer, except that two values
-// of the same kind 5 or above count as the same). A clear flag stays clear.
+// from other's entry (as in customPresetValuesDiffer). A clear flag stays
+// clear.
 LX_ENGINE_EXPORT void commonCustomPresetValues(CustomPresetValues &values, const CustomPresetValues &other);
 
 // Applies `source` to `target`: afterwards `target` holds exactly the names

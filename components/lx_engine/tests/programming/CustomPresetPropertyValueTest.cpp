@@ -293,7 +293,7 @@ TEST(CustomPresetPropertyValue, DiffersComparesNamesOrderKindAndPayload)
         {"uniform takes no part", mapOf({{"x", integer(3, true)}}), mapOf({{"x", integer(3, false)}}), false},
         {"empty maps", {}, {}, false},
         {"equal gradients", mapOf({{"g", gradient(kBlue)}}), mapOf({{"g", gradient(kBlue)}}), false},
-        {"kind 5 differs from itself", mapOf({{"n", none()}}), mapOf({{"n", none()}}), true},
+        {"kind 5 equals itself", mapOf({{"n", none()}}), mapOf({{"n", none()}}), false},
         {"NaN equals nothing", mapOf({{"f", number(nan)}}), mapOf({{"f", number(nan)}}), true},
         {"another name", mapOf({{"x", integer(3)}}), mapOf({{"X", integer(3)}}), true},
         {"one entry more", mapOf({{"x", integer(3)}}), mapOf({{"x", integer(3)}, {"y", integer(3)}}), true},

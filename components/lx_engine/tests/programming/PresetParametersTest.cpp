@@ -929,10 +929,10 @@ TEST(PresetVariant, CustomCommonValueAndMerge)
     emptied.mergeFrom(customRecord(4, {}));
     EXPECT_TRUE(valuesOf(emptied).empty());
 
-    // A map holding a value without a kind never equals, not even itself.
+    // A map holding a value without a payload equals itself.
     CustomPresetValues none{{QStringLiteral("n"), CustomPresetPropertyValue()}};
     const PresetVariant noKind = customRecord(4, none);
-    EXPECT_FALSE(noKind.equals(noKind));
+    EXPECT_TRUE(noKind.equals(noKind));
 }
 
 TEST(PresetVariant, TextCommonValueAndMerge)
