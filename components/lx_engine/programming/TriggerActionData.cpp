@@ -166,45 +166,6 @@ bool TriggerActionData::DaliXyColour::isUnset() const
     return true;
 }
 
-TriggerActionData::TriggerActionData(const TriggerActionData &other)
-    : m_dataString(other.m_dataString),
-      m_entries(other.m_entries),
-      m_text(other.m_text),
-      m_midiMessages(other.m_midiMessages),
-      m_numbers(other.m_numbers),
-      m_target(other.m_target),
-      m_parameters(other.m_parameters),
-      m_type(other.m_type),
-      m_controller(other.m_controller)
-{
-    if (other.m_ioModuleData)
-        m_ioModuleData = std::make_shared<IoMTriggerData>(*other.m_ioModuleData);
-}
-
-TriggerActionData &TriggerActionData::operator=(const TriggerActionData &other)
-{
-    if (this == &other)
-        return *this;
-    // A new payload rather than an assignment into the old one: whoever still
-    // holds the old payload keeps an unchanged value.
-    std::shared_ptr<IoMTriggerData> payload;
-    if (other.m_ioModuleData)
-        payload = std::make_shared<IoMTriggerData>(*other.m_ioModuleData);
-    m_dataString = other.m_dataString;
-    m_entries = other.m_entries;
-    m_text = other.m_text;
-    m_midiMessages = other.m_midiMessages;
-    m_numbers = other.m_numbers;
-    m_target = other.m_target;
-    m_ioModuleData = std::move(payload);
-    m_parameters = other.m_parameters;
-    m_type = other.m_type;
-    m_controller = other.m_controller;
-    return *this;
-}
-
-TriggerActionData::~TriggerActionData() = default;
-
 qint32 TriggerActionData::parameter(int index) const
 {
     QB_ASSERT(index >= 0 && index < kParameterCount);

@@ -21,6 +21,7 @@
 #include "components/lx_engine/LxEngineGlobal.h"
 #include "components/lx_engine/output/RDKey.h"
 #include "components/lx_engine/programming/IoMTriggerData.h"
+#include "zephon_core/util/DeepCopyPtr.h"
 #include "components/lx_engine/programming/SerialString.h"
 #include "zephon_core/util/MidiMessage.h"
 
@@ -154,11 +155,11 @@ public:
     };
 
     TriggerActionData() = default;
-    TriggerActionData(const TriggerActionData &other);
-    TriggerActionData &operator=(const TriggerActionData &other);
+    // Copies own a new IO-module payload equal to the source's.
+    TriggerActionData(const TriggerActionData &) = default;
+    TriggerActionData &operator=(const TriggerActionData &) = default;
     TriggerActionData(TriggerActionData &&) noexcept = default;
     TriggerActionData &operator=(TriggerActionData &&) noexcept = default;
-    ~TriggerActionData();
 
     const SerialString &dataString() const { return m_dataString; }
     void setDataString(const SerialString &text) { m_dataString = text; }
@@ -278,7 +279,7 @@ private:
     std::list<qint32> m_numbers;
     RDKey m_target;
     // Owned by this record alone: copies never share it.
-    std::shared_ptr<IoMTriggerData> m_ioModuleData;
+    DeepCopyPtr<IoMTriggerData> m_ioModuleData;
     std::array<qint32, kParameterCount> m_parameters{};
     qint32 m_type = kUnknown;
     qint32 m_controller = -2;

@@ -63,39 +63,6 @@ quint8 takeFlag(InStream &stream)
 
 } // namespace
 
-TriggerConditionData::TriggerConditionData(const TriggerConditionData &other)
-    : m_dateTimeMask(other.m_dateTimeMask),
-      m_source(other.m_source),
-      m_dataString(other.m_dataString),
-      m_scriptSource(other.m_scriptSource),
-      m_parameters(other.m_parameters),
-      m_type(other.m_type)
-{
-    if (other.m_ioModuleData)
-        m_ioModuleData = std::make_shared<IoMTriggerData>(*other.m_ioModuleData);
-}
-
-TriggerConditionData &TriggerConditionData::operator=(const TriggerConditionData &other)
-{
-    if (this == &other)
-        return *this;
-    // A new payload rather than an assignment into the old one: whoever still
-    // holds the old payload while reading it keeps an unchanged value.
-    std::shared_ptr<IoMTriggerData> payload;
-    if (other.m_ioModuleData)
-        payload = std::make_shared<IoMTriggerData>(*other.m_ioModuleData);
-    m_dateTimeMask = other.m_dateTimeMask;
-    m_source = other.m_source;
-    m_dataString = other.m_dataString;
-    m_scriptSource = other.m_scriptSource;
-    m_ioModuleData = std::move(payload);
-    m_parameters = other.m_parameters;
-    m_type = other.m_type;
-    return *this;
-}
-
-TriggerConditionData::~TriggerConditionData() = default;
-
 void TriggerConditionData::setParameter(int index, qint32 value)
 {
     QB_ASSERT(index >= 0 && index < int(m_parameters.size()));
@@ -171,13 +138,13 @@ qint32 TriggerConditionData::playbackGroupId() const
 qint32 TriggerConditionData::ioModuleFlags() const
 {
     // The payload is held while it is read.
-    const std::shared_ptr<const IoMTriggerData> payload = m_ioModuleData;
+    const std::shared_ptr<const IoMTriggerData> payload = m_ioModuleData.shared();
     return payload ? payload->instanceNumber : -1;
 }
 
 quint16 TriggerConditionData::ioModuleTypeWord() const
 {
-    const std::shared_ptr<const IoMTriggerData> payload = m_ioModuleData;
+    const std::shared_ptr<const IoMTriggerData> payload = m_ioModuleData.shared();
     return payload ? payload->typeNumber : IoMTriggerData::kNoType;
 }
 

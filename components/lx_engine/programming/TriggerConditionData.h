@@ -22,6 +22,7 @@
 #include "components/lx_engine/LxEngineGlobal.h"
 #include "components/lx_engine/output/RDKey.h"
 #include "components/lx_engine/programming/IoMTriggerData.h"
+#include "zephon_core/util/DeepCopyPtr.h"
 #include "components/lx_engine/programming/SerialString.h"
 #include "zephon_core/util/DateTimeMask.h"
 
@@ -64,11 +65,11 @@ public:
     static constexpr qint32 kUnknown = 23;
 
     TriggerConditionData() = default;
-    TriggerConditionData(const TriggerConditionData &other);
-    TriggerConditionData &operator=(const TriggerConditionData &other);
+    // Copies own a new IO-module payload equal to the source's.
+    TriggerConditionData(const TriggerConditionData &) = default;
+    TriggerConditionData &operator=(const TriggerConditionData &) = default;
     TriggerConditionData(TriggerConditionData &&) noexcept = default;
     TriggerConditionData &operator=(TriggerConditionData &&) noexcept = default;
-    ~TriggerConditionData();
 
     // Time pattern of the real-time kind.
     const DateTimeMask &dateTimeMask() const { return m_dateTimeMask; }
@@ -146,7 +147,7 @@ private:
     SerialString m_dataString;
     QString m_scriptSource;
     // Owned by this record alone: copies never share it.
-    std::shared_ptr<IoMTriggerData> m_ioModuleData;
+    DeepCopyPtr<IoMTriggerData> m_ioModuleData;
     std::array<qint32, 5> m_parameters{};
     qint32 m_type = kUnknown;
 };
