@@ -56,7 +56,7 @@ std::vector<ArrayInfo> makeTable()
         entry(44, "pixture_group", 2000),
         entry(45, "space", 64),
         entry(48, "scene", 2000),
-        entry(49, "fixture_sampler", 0), // no limit
+        entry(49, "fixture_sampler", 0), // no limit on its ids
         entry(50, "station", 100),
         entry(51, "background_element", 640),
         entry(58, "third_party_devices", 1024),
@@ -86,11 +86,26 @@ std::vector<ArrayInfo> makeTable()
     return table;
 }
 
+std::vector<ArrayInfo> makeOverrideTable()
+{
+    return {
+        ArrayInfo{52, kPersistent, QStringLiteral("schedule"), 1000},
+        ArrayInfo{0, kPersistent, QStringLiteral("misc"), 1},
+        ArrayInfo{Archive::kNoArray, 0, QString(), 0},
+    };
+}
+
 } // namespace
 
 std::span<const Archive::ArrayInfo> projectSectionTable()
 {
     static const std::vector<ArrayInfo> table = makeTable();
+    return table;
+}
+
+std::span<const Archive::ArrayInfo> overrideArrayDefinitions()
+{
+    static const std::vector<ArrayInfo> table = makeOverrideTable();
     return table;
 }
 

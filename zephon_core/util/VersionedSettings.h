@@ -21,6 +21,7 @@
 #include "zephon_core/util/SoftwareVersion.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QRect>
 #include <QtCore/QSettings>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -28,6 +29,8 @@
 
 #include <functional>
 #include <map>
+
+class QWidget;
 
 class ZEPHON_CORE_EXPORT VersionedSettings : public QObject
 {
@@ -102,6 +105,28 @@ public:
 
     // Writes pending changes to disk now and reloads what others wrote.
     void sync();
+
+    // Window geometry, kept under "Geometry/" + `key` + "/" ("Geometry/"
+    // alone for an empty key) as "Position", "Size" and "Maximised".
+    //
+    // restoreGeometry moves, resizes and possibly maximises `widget` from the
+    // stored values, inherited from older versions when the current one has
+    // none. A value that is absent comes from `defaultRect`; an empty
+    // `defaultRect` is made from the widget's size hint (1024 by 768 scaled
+    // by the screen's DPI when the hint is not valid). The default is first
+    // cut to the available area of a screen (that of `placement`, else of the
+    // widget's parent, else the primary one) and centred on it. A stored
+    // rectangle that meets no screen's available area (its screen has gone)
+    // is centred on the primary screen's, keeping its size; a child dialog
+    // that would open off its parent's screen is centred on the parent's
+    // window. GUI thread; needs a widgets application.
+    void restoreGeometry(QWidget *widget, const QString &key, const QRect &defaultRect = QRect(),
+                         QWidget *placement = nullptr);
+    // Writes the widget's current position, size and maximised state (a
+    // maximised widget's position and size are those of its maximised frame).
+    void saveGeometry(const QWidget *widget, const QString &key);
+    // The group of `key`: "Geometry/" or "Geometry/" + `key` + "/".
+    [[nodiscard]] static QString geometryGroup(const QString &key);
 
 private:
     void findOlderVersions();

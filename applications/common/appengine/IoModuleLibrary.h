@@ -4,9 +4,10 @@
 // own modules live in its working folder's "io_modules" folder, one package
 // folder per module, named by the module's UUID in braces.
 //
-// Stand-in: knows the project's modules folder and writes it into the
-// project file only; the IO-module runtime completes it with the library
-// folders, the package entries, imports and the change signal.
+// Stand-in: knows its three library folders and the project's modules
+// folder, makes that folder on activation and writes it into the project
+// file; the IO-module runtime completes it with the loading steps, the
+// package entries, imports and the change signal.
 //
 // Thread: GUI. A plain value; borrows nothing.
 
@@ -15,10 +16,25 @@
 #include <QtCore/QString>
 
 class FileArchive;
+class ProgressHandler;
 
 class QUELBY_COMMON_EXPORT IoModuleLibrary
 {
 public:
+    IoModuleLibrary() = default;
+    // The library's system, user and downloads folders.
+    IoModuleLibrary(QString systemFolder, QString userFolder, QString downloadsFolder);
+
+    const QString &systemFolder() const { return m_systemFolder; }
+    const QString &userFolder() const { return m_userFolder; }
+    const QString &downloadsFolder() const { return m_downloadsFolder; }
+
+    // Activation for the project whose working folder is `projectPath`: its
+    // modules folder ("io_modules" in it) is made when missing, then the
+    // loading steps run under `progress` (may be null). A folder that cannot
+    // be made is reported on the debug output; the project then has no modules.
+    void activateProject(const QString &projectPath, ProgressHandler *progress);
+
     // The project's modules folder (the working folder's "io_modules").
     const QString &projectModulesFolder() const { return m_projectModulesFolder; }
     void setProjectModulesFolder(const QString &folder) { m_projectModulesFolder = folder; }
@@ -31,5 +47,8 @@ public:
     [[nodiscard]] bool exportToArchive(FileArchive &writer) const;
 
 private:
+    QString m_systemFolder;
+    QString m_userFolder;
+    QString m_downloadsFolder;
     QString m_projectModulesFolder;
 };

@@ -16,10 +16,15 @@ constexpr quint64 kPatchRecordBytes = 4 + 4 + 1 + 3 * 2;
 // The channel values and the controller flag follow the records.
 constexpr quint64 kTailBytes = ClipboardUniverseRecord::kChannelCount + 1;
 
+// The fields the clipboard form carries; the rest keep their defaults, so a
+// copied record equals its pasted form.
 PatchRecordContainer::Entry copiedFields(const PatchRecordContainer::Entry &entry)
 {
-    PatchRecordContainer::Entry copy = entry;
-    copy.universe = 0;
+    PatchRecordContainer::Entry copy;
+    copy.number = entry.number;
+    copy.part = entry.part;
+    copy.byteValue = entry.byteValue;
+    copy.wordValues = entry.wordValues;
     return copy;
 }
 

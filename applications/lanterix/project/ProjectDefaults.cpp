@@ -68,14 +68,9 @@ constexpr Archive::ArrayId kTimelineArray = 14;
 constexpr Archive::ArrayId kCuelistArray = 15;
 constexpr quint32 kIoModuleTrackingCapacity = 32768;
 constexpr quint16 kCurrentUserApiVersion = 12;
-constexpr int kPlaybackGroupCount = 8;
 
 // Object numbers 1 to 6 of array 59, in number order (alpha, red, green,
 // blue from the top byte down).
-constexpr std::array<quint32, 6> kDefaultColourTags = {
-    0xFFE18383u, 0xFFEDB283u, 0xFFF3DD75u, 0xFF80CA80u, 0xFF83C2C3u, 0xFFB47CB4u,
-};
-
 template <class T> bool isMissing(ObjectId number, DatabaseId databaseId)
 {
     return !Archive::getObjectInContext<T>(number, databaseId);
@@ -105,8 +100,8 @@ void ensureColourTags(DatabaseId databaseId)
     Archive::ArrayIterator<> tags = Archive::arrayIteratorInContext(ColourTag::kArrayId, databaseId);
     if (tags.next())
         return;
-    for (size_t i = 0; i < kDefaultColourTags.size(); ++i)
-        addAt(ColourTag::kArrayId, ObjectId(i + 1), Archive::ObjectPtr<ColourTag>::make(kDefaultColourTags[i]),
+    for (size_t i = 0; i < ColourTag::kDefaultColours.size(); ++i)
+        addAt(ColourTag::kArrayId, ObjectId(i + 1), Archive::ObjectPtr<ColourTag>::make(ColourTag::kDefaultColours[i]),
               databaseId);
 }
 
@@ -214,16 +209,6 @@ void createDefaultFunctions(DatabaseId databaseId)
         function->setName(entry.name);
         function->setKind(qint32(1) << entry.bitIndex);
         addAt(Function::kArrayId, ObjectId(entry.objectNumber), function, databaseId);
-    }
-}
-
-void createDefaultPlaybackGroups(DatabaseId databaseId)
-{
-    for (int n = 1; n <= kPlaybackGroupCount; ++n) {
-        auto group = Archive::ObjectPtr<PlaybackGroup>::make();
-        group->setNumber(n);
-        setSingleLineName(*group, QString(QChar(char16_t(64 + n))));
-        addAt(PlaybackGroup::kArrayId, Archive::kAnyObject, group, databaseId);
     }
 }
 

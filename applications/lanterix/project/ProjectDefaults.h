@@ -40,8 +40,6 @@ LANTERIX_EXPORT void ensureProjectDefaults(Archive::DatabaseId databaseId);
 
 // The 28 built-in fixture functions at their object numbers of array 1.
 LANTERIX_EXPORT void createDefaultFunctions(Archive::DatabaseId databaseId);
-// Playback groups "A" to "H" with numbers 1 to 8, at free numbers of array 54.
-LANTERIX_EXPORT void createDefaultPlaybackGroups(Archive::DatabaseId databaseId);
 
 // The new-project initialisation: the default functions and playback groups,
 // then the project properties (0, 0) from the initialiser, the platform

@@ -9,10 +9,12 @@
 // Thread: GUI. Owned by the document frame while the project is open.
 
 #include "applications/lanterix/LanterixGlobal.h"
+#include "components/lx_engine/programming/Timeline.h"
 #include "zephon_core/app/TanselBaseProject.h"
 
 #include <QtCore/QDateTime>
 
+#include <map>
 #include <memory>
 
 class LegacyStreamedData;
@@ -20,13 +22,15 @@ class LegacyStreamedData;
 class LANTERIX_EXPORT TanselEditorProject : public TanselBaseProject
 {
 public:
-    // What the load migrations and the step over the timelines gather while
-    // a project is opened, for the project's initialisation afterwards.
-    //
-    // Stand-in: holds nothing yet; the programming model adds its two ordered
-    // maps.
+    // What the load migrations and the timeline load repair gather while a
+    // project is opened, for the project's initialisation afterwards: by
+    // timeline object number (array 14), the change set of every timeline
+    // they touched and the report of every element the repair moved,
+    // shortened or removed.
     struct InitialisationData
     {
+        std::map<quint32, Timeline::ChangeSet> timelineChanges;
+        std::map<quint32, Timeline::ElementReport> timelineReports;
     };
 
     TanselEditorProject(qint8 projectKind, qint8 kindFlag, bool keepFolder);

@@ -1,20 +1,20 @@
 #include "applications/lanterix/project/TanselLanterixProject.h"
 
+#include "applications/lanterix/ProductNames.h"
 #include "applications/lanterix/project/ControllerSaveSelection.h"
+#include "applications/lanterix/project/EnsureSectionObject.h"
 #include "applications/lanterix/project/ProjectContainer.h"
+#include "applications/lanterix/project/ProjectFolderNames.h"
+#include "components/lx_engine/programming/ColourDataState.h"
+#include "os/DebugOutput.h"
+#include "zephon_core/app/ZephonApp.h"
+#include "zephon_core/archive/ArchiveException.h"
+#include "zephon_core/archive/Transaction.h"
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
-
-namespace {
-
-const char *const kProductName = "Quelby Lanterix";
-// The product whose projects carry a kind other than the design program's.
-const char *const kOtherProductName = "Quelby Morvak";
-
-} // namespace
 
 TanselLanterixProject::TanselLanterixProject(bool keepFolder, QObject *parent)
     : QObject(parent)
@@ -63,11 +63,12 @@ int TanselLanterixProject::readHeader(QIODevice *device, QString &errorText)
 
 int TanselLanterixProject::prepareExistingFolder(const QString &folderPath, QString &errorText)
 {
-    static const QStringList cachedFolders{
-        QStringLiteral("archive.qeva"),       QStringLiteral("io_modules"),
-        QStringLiteral("web_interface"),      QStringLiteral("custom_theme"),
-        QStringLiteral("custom_certificate"), QStringLiteral("gobos"),
-    };
+    static const QStringList cachedFolders = [] {
+        QStringList names;
+        for (const char *name : ProjectFolders::kClearedBeforeUnpacking)
+            names.append(QLatin1String(name));
+        return names;
+    }();
     return removeCachedFolders(folderPath, cachedFolders, errorText);
 }
 
@@ -83,4 +84,55 @@ bool TanselLanterixProject::writeContents(QIODevice *device, quint64 *counter, P
     if (!written)
         setErrorText(errorText);
     return written;
+}
+
+bool TanselLanterixProject::storeSwatchColours(const std::vector<quint32> &colours)
+{
+    if (databaseId() == Archive::kNoDatabase) {
+        debugPrintf("The project's colours were not stored: no database is open\n");
+        return false;
+    }
+    if (Archive::isCallingTransponders(databaseId())) {
+        // Edits are refused while the changes are delivered; the swatch
+        // changes then because a subscriber picked a colour.
+        QMetaObject::invokeMethod(this, [this, colours] { storeSwatchColours(colours); }, Qt::QueuedConnection);
+        return false;
+    }
+    return storeColours(ColourList::Swatch, colours);
+}
+
+bool TanselLanterixProject::storePaletteColours(const std::vector<quint32> &colours)
+{
+    return storeColours(ColourList::Palette, colours);
+}
+
+bool TanselLanterixProject::storeColours(ColourList list, const std::vector<quint32> &colours)
+{
+    const Archive::DatabaseId id = databaseId();
+    if (id == Archive::kNoDatabase) {
+        debugPrintf("The project's colours were not stored: no database is open\n");
+        return false;
+    }
+    const bool stored = Archive::runTransaction(
+        [&] {
+            // Every project gets the object with its defaults; a damaged one
+            // that lacks it gets it back rather than losing the colours.
+            ensureSectionObject<ColourDataState>(ColourDataState::kArrayId, 0, id);
+            Archive::ObjectPtr<ColourDataState> state = Archive::editObject<ColourDataState>(0, id);
+            if (list == ColourList::Swatch)
+                state->setSwatchColours(colours);
+            else
+                state->setPaletteColours(colours);
+        },
+        [](const Archive::archive_exception &error) {
+            debugPrintf("The project's colours were not stored: %s\n", error.what());
+        },
+        {}, id);
+    if (stored) {
+        if (ZephonApp *app = ZephonApp::instance())
+            app->setProjectModified(true);
+        else
+            setModified(true);
+    }
+    return stored;
 }

@@ -3,7 +3,9 @@
 // The design program's open project: refuses project files of the other
 // product and asks the user before breaking the lock of a working folder
 // that another instance holds. The header it writes marks the file as saved
-// by the design program (kind 1, flag 0, origin 1).
+// by the design program (kind 1, flag 0, origin 1). It also keeps the
+// project's recent colours (swatch) and colour palette in the project's
+// ColourDataState (array 35, object 0).
 //
 // Thread: GUI. Owned by the document frame while the project is open.
 
@@ -14,6 +16,7 @@
 #include <QtCore/QRecursiveMutex>
 
 #include <functional>
+#include <vector>
 
 class QAbstractButton;
 class QMessageBox;
@@ -42,6 +45,23 @@ public:
     // controller's save and a project save never see each other's files half-written.
     [[nodiscard]] QRecursiveMutex &folderLock() { return m_folderLock; }
 
+    // The number of provenance records after the last commit; kept by the
+    // commit.
+    void setProvenanceCount(qint32 count) { m_provenanceCount = count; }
+    [[nodiscard]] qint32 provenanceCount() const { return m_provenanceCount; }
+
+    // Replaces the stored swatch colours (0xAARRGGBB, most recent first) of
+    // the project database, in one edit transaction, and marks the project
+    // modified. While the database delivers its changes on this thread no
+    // edit is possible: the store is then queued to the event loop and runs
+    // once the delivery is over. A failed transaction, or a project without
+    // a database, is dropped (reported to the debug output only) and marks
+    // nothing. Returns whether the colours were stored now.
+    bool storeSwatchColours(const std::vector<quint32> &colours);
+    // The same for the palette colours, in palette order; never queued (a
+    // delivery in progress makes it fail).
+    bool storePaletteColours(const std::vector<quint32> &colours);
+
 protected:
     // "Project is locked": true only when the user chose "Break Lock". The
     // box is parented to the active window.
@@ -59,7 +79,11 @@ protected:
     [[nodiscard]] bool writeContents(QIODevice *device, quint64 *counter, ProgressHandler *progress) override;
 
 private:
+    enum class ColourList { Swatch, Palette };
+    bool storeColours(ColourList list, const std::vector<quint32> &colours);
+
     MessageBoxRunner m_runMessageBox;
     quint32 m_resourceTypeFlags = 0;
     QRecursiveMutex m_folderLock;
+    qint32 m_provenanceCount = 0;
 };

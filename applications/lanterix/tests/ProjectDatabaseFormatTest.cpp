@@ -2,9 +2,14 @@
 
 #include "zephon_core/archive/ArrayBase.h"
 #include "zephon_core/archive/Database.h"
+#include "zephon_core/archive/DatabaseFiles.h"
 #include "zephon_core/archive/DatabaseRegistry.h"
+#include "zephon_core/archive/ObjectAccess.h"
+#include "zephon_core/archive/OpenParams.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QStringList>
+#include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -79,4 +84,56 @@ TEST(ProjectDatabaseFormat, FormatAndTableMakeTheProjectDatabase)
         makeProjectFormatInfo(Archive::FormatInfo::kAutoSaveDisabled, Archive::FormatInfo::kAutoSaveDisabled);
     EXPECT_EQ(quiet.quietAutoSaveDelayMs, 2147483647);
     EXPECT_EQ(quiet.maxAutoSaveDelayMs, 2147483647);
+}
+
+TEST(ProjectDatabaseFormat, OverrideTableHoldsTheSchedulesAndOneMiscObject)
+{
+    EXPECT_EQ(render(overrideArrayDefinitions()).toStdString(), "52 schedule 1000;0 misc 1;end");
+
+    const Archive::DatabaseId id = Archive::createDatabase(
+        makeProjectFormatInfo(Archive::FormatInfo::kAutoSaveDisabled, Archive::FormatInfo::kAutoSaveDisabled),
+        overrideArrayDefinitions());
+    EXPECT_EQ(Archive::database(id).arrayOrder(), (std::vector<Archive::ArrayId>{52, 0}));
+    EXPECT_EQ(Archive::arrayCapacity(0, id), 1u);
+    Archive::closeDatabase(id);
+}
+
+TEST(ProjectDatabaseFormat, ProjectDatabaseHasEveryArrayOfTheTableAndSavesOnlyThePersistentOnes)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const Archive::DatabaseId id = Archive::createDatabase(
+        makeProjectFormatInfo(Archive::FormatInfo::kAutoSaveDisabled, Archive::FormatInfo::kAutoSaveDisabled),
+        projectSectionTable());
+    Archive::OpenParams params;
+    params.path = folder.filePath(QStringLiteral("archive.qeva"));
+    params.mustExist = false;
+    Archive::openDatabase(params, id);
+
+    QStringList persistent;
+    for (const Archive::ArrayInfo &info : projectSectionTable()) {
+        if (info.id == Archive::kNoArray)
+            break;
+        SCOPED_TRACE(info.name.toStdString());
+        EXPECT_EQ(Archive::arrayName(info.id, id), info.name);
+        EXPECT_EQ(Archive::arrayCapacity(info.id, id), info.capacity);
+        if (!Archive::ArrayInfo::isTransient(info.flags))
+            persistent.append(info.name + QStringLiteral(".qeva"));
+    }
+    EXPECT_EQ(Archive::findArray(56, id), nullptr);
+    EXPECT_EQ(Archive::arrayCapacity(19, id), 40u) << "controllers";
+    EXPECT_EQ(Archive::arrayCapacity(26, id), 163840u) << "touch-panel controls";
+    EXPECT_EQ(persistent.size(), 57);
+
+    Archive::saveDatabase(id, Archive::kSaveFull);
+    Archive::closeDatabase(id);
+
+    QStringList written = QDir(params.path).entryList({QStringLiteral("*.qeva")}, QDir::Files);
+    written.sort();
+    persistent.sort();
+    EXPECT_EQ(written, persistent);
+    EXPECT_FALSE(written.contains(QStringLiteral("cuelist.qeva")));
+    EXPECT_FALSE(written.contains(QStringLiteral("usage_tracker.qeva")));
+    EXPECT_FALSE(written.contains(QStringLiteral("cuelist0.qeva")));
+    EXPECT_FALSE(written.contains(QStringLiteral("cuelist39.qeva")));
 }

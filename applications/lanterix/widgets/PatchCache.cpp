@@ -1,5 +1,7 @@
 #include "applications/lanterix/widgets/PatchCache.h"
 
+#include <algorithm>
+
 PatchCache &PatchCache::instance()
 {
     // Never destroyed: it may be asked while other process-wide objects end.
@@ -20,4 +22,27 @@ void PatchCache::clear()
 std::vector<PatchRecordContainer::Entry> PatchCache::findPatchByUniverse(quint32 universeId) const
 {
     return m_records.onUniverse(universeId);
+}
+
+std::vector<PatchRecordContainer::Entry> PatchCache::findPatchByFixture(qint32 fixture) const
+{
+    std::vector<PatchRecordContainer::Entry> result;
+    std::copy_if(m_records.entries().begin(), m_records.entries().end(), std::back_inserter(result),
+                 [fixture](const PatchRecordContainer::Entry &entry) {
+                     return entry.container == -1 && entry.number == fixture;
+                 });
+    return result;
+}
+
+std::vector<PatchRecordContainer::Entry> PatchCache::findPatchByFixturePart(quint32 partKey) const
+{
+    const auto keyOf = [](const PatchRecordContainer::Entry &entry) {
+        const quint32 number = quint32(entry.number) >= 0xFFFFFFu ? 0xFFFFFFu : quint32(entry.number);
+        const quint32 container = entry.container < 0 || entry.container > 255 ? 255u : quint32(entry.container);
+        return number << 8 | container;
+    };
+    std::vector<PatchRecordContainer::Entry> result;
+    std::copy_if(m_records.entries().begin(), m_records.entries().end(), std::back_inserter(result),
+                 [&](const PatchRecordContainer::Entry &entry) { return keyOf(entry) == partKey; });
+    return result;
 }

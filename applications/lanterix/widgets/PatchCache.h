@@ -3,9 +3,9 @@
 // The process-wide index of the open project's patch, for the look-ups of the
 // patch editor, the clipboard and the output code.
 //
-// Stand-in: holds the records given to insertRecord and answers by universe;
-// the patch editor completes it with building the index from the project's
-// universes, the look-ups by fixture and part, and the change signal.
+// Stand-in: holds the records given to insertRecord and answers by universe,
+// fixture and part; the patch editor completes it with building the index
+// from the project's universes and the change signal.
 //
 // Thread: GUI. Created on first use and kept until the process ends.
 
@@ -26,6 +26,14 @@ public:
     // The records patched into universe `universeId` (array 30), in the
     // cache's order; empty when there are none.
     std::vector<PatchRecordContainer::Entry> findPatchByUniverse(quint32 universeId) const;
+    // The records of fixture `fixture` (array 2): number equal, no
+    // container; in the cache's order.
+    std::vector<PatchRecordContainer::Entry> findPatchByFixture(qint32 fixture) const;
+    // The records of one part: `partKey` is the pixture number shifted left
+    // by 8, ORed with the container number capped at 255 (255 also stands
+    // for -1). Matches records of that number (all ones for numbers at or
+    // above 0xFFFFFF) whose container, capped the same way, is the low byte.
+    std::vector<PatchRecordContainer::Entry> findPatchByFixturePart(quint32 partKey) const;
 
 private:
     PatchCache() = default;

@@ -8,8 +8,11 @@
 // travel with a copied universe, in their order: two signed 32-bit values
 // (the fixture or pixture-slot number, then the fixture-part value), one
 // 8-bit value and three 16-bit values. The patch editor completes the record
-// (element, container, patch group, channel ranges by name) and the
-// container's look-up indexes.
+// (element, channel ranges by name) and the container's look-up indexes.
+// Beside the six fields a record carries what the output code reads: the
+// pixture container of a pixture record (-1 for a fixture record), the
+// fixture model's patch group (mode) whose channels it places, its first
+// channel and the mark that keeps it out of output.
 
 #include "applications/lanterix/LanterixGlobal.h"
 
@@ -28,6 +31,10 @@ public:
         qint32 part = -1;           // fixture-part value
         quint8 byteValue = 255;
         std::array<quint16, 3> wordValues{};
+        qint32 container = -1;           // pixture container (array 38); -1 for a fixture record
+        quint32 patchGroup = 0xFFFFFFFF; // the model's patch group; all ones: every channel
+        quint16 firstChannel = 0;        // zero-based, on the universe
+        bool excludedFromOutput = false;
 
         friend bool operator==(const Entry &, const Entry &) = default;
     };

@@ -1,18 +1,24 @@
 #include "components/lx_engine/interface/BitmapGlyph.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/ArchiveValueTypes.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
 const Archive::TypeRegistration s_registration{BitmapGlyph::kRecordTag, "BitmapFont"};
 } // namespace
 
-void BitmapGlyph::load(InStream &)
+void BitmapGlyph::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    stream >> width >> leftBearing >> rightBearing >> advance;
+    Archive::readValue(stream, pixels);
+    stream >> mask;
 }
 
-void BitmapGlyph::save(OutStream &) const
+void BitmapGlyph::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    stream << width << leftBearing << rightBearing << advance;
+    Archive::writeValue(stream, pixels);
+    stream << mask;
 }

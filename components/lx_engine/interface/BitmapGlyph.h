@@ -6,9 +6,8 @@
 // the pixel is not transparent, and the alpha value (1 to 255) of each set
 // pixel in mask order.
 //
-// Placeholder: constructs with its factory defaults; the touch-panel
-// interface model completes it. Until then its stored form is refused (load
-// and save throw, see UnbuiltStoredForm.h).
+// Stored form (element 335): qint32 width; qint32 left bearing; qint32 right
+// bearing; qint32 advance; vector (6) of quint8 pixels; bit vector mask.
 //
 // Thread: a plain value; that of its owner.
 

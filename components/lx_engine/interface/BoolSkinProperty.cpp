@@ -1,21 +1,14 @@
 #include "components/lx_engine/interface/BoolSkinProperty.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
-const Archive::TypeRegistration s_registration{BoolSkinProperty::kTypeCode, "BoolSkinProperty",
-                                               &Archive::factoryOf<BoolSkinProperty>};
+const Archive::TypeRegistration s_registration{BoolSkinProperty::kTypeCode, "BoolSkinProperty", &Archive::factoryOf<BoolSkinProperty>};
 } // namespace
 
-void BoolSkinProperty::load(InStream &)
+BoolSkinProperty::BoolSkinProperty(const QString &key, const QString &name, const QVariant &value, bool editable)
+    : SkinProperty(key, name, value, editable)
 {
-    throwUnbuiltStoredForm(kTypeCode);
-}
-
-void BoolSkinProperty::save(OutStream &) const
-{
-    throwUnbuiltStoredForm(kTypeCode);
 }
 
 int BoolSkinProperty::typeId() const

@@ -1,10 +1,6 @@
 #pragma once
 
-// A skin property holding a bool (type code 154).
-//
-// Placeholder: constructs with its factory defaults (see SkinProperty.h);
-// the touch-panel interface model completes it. Until then its stored form
-// is refused (load and save throw, see UnbuiltStoredForm.h).
+// A skin property holding a bool (type code 154). Stored form: the plain form of SkinProperty.
 //
 // Thread: a plain value; that of its owner.
 
@@ -16,8 +12,10 @@ class LX_ENGINE_EXPORT BoolSkinProperty : public SkinProperty
 public:
     static constexpr int kTypeCode = 154;
 
-    void load(InStream &stream) override;
-    void save(OutStream &stream) const override;
+    BoolSkinProperty() = default;
+    BoolSkinProperty(const QString &key, const QString &name, const QVariant &value, bool editable);
+
     int typeId() const override;
     std::unique_ptr<Archive::ObjectBase> clone() const override;
+    SkinPropertyKind kind() const override { return SkinPropertyKind::Bool; }
 };

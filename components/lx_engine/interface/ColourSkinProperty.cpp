@@ -1,21 +1,14 @@
 #include "components/lx_engine/interface/ColourSkinProperty.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
-const Archive::TypeRegistration s_registration{ColourSkinProperty::kTypeCode, "ColourSkinProperty",
-                                               &Archive::factoryOf<ColourSkinProperty>};
+const Archive::TypeRegistration s_registration{ColourSkinProperty::kTypeCode, "ColourSkinProperty", &Archive::factoryOf<ColourSkinProperty>};
 } // namespace
 
-void ColourSkinProperty::load(InStream &)
+ColourSkinProperty::ColourSkinProperty(const QString &key, const QString &name, const QVariant &value, bool editable)
+    : SkinProperty(key, name, value, editable)
 {
-    throwUnbuiltStoredForm(kTypeCode);
-}
-
-void ColourSkinProperty::save(OutStream &) const
-{
-    throwUnbuiltStoredForm(kTypeCode);
 }
 
 int ColourSkinProperty::typeId() const

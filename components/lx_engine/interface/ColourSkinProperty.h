@@ -1,11 +1,8 @@
 #pragma once
 
 // A skin property holding a colour as text: a colour name or "#" and six
-// hexadecimal digits (type code 156).
-//
-// Placeholder: constructs with its factory defaults (see SkinProperty.h);
-// the touch-panel interface model completes it. Until then its stored form
-// is refused (load and save throw, see UnbuiltStoredForm.h).
+// hexadecimal digits. Projects of older formats held a QColor, which the
+// load fix-ups turn into text (type code 156). Stored form: the plain form of SkinProperty.
 //
 // Thread: a plain value; that of its owner.
 
@@ -17,8 +14,10 @@ class LX_ENGINE_EXPORT ColourSkinProperty : public SkinProperty
 public:
     static constexpr int kTypeCode = 156;
 
-    void load(InStream &stream) override;
-    void save(OutStream &stream) const override;
+    ColourSkinProperty() = default;
+    ColourSkinProperty(const QString &key, const QString &name, const QVariant &value, bool editable);
+
     int typeId() const override;
     std::unique_ptr<Archive::ObjectBase> clone() const override;
+    SkinPropertyKind kind() const override { return SkinPropertyKind::Colour; }
 };

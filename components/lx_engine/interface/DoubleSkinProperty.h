@@ -2,10 +2,8 @@
 
 // A skin property holding a double, with the range, suffix and step of the
 // spin box that edits it (type code 153).
-//
-// Placeholder: constructs with its factory defaults (see SkinProperty.h);
-// the touch-panel interface model completes it. Until then its stored form
-// is refused (load and save throw, see UnbuiltStoredForm.h).
+// Stored form: the plain form of SkinProperty, then QString suffix; double
+// minimum; double maximum; double single step.
 //
 // Thread: a plain value; that of its owner.
 
@@ -17,10 +15,17 @@ class LX_ENGINE_EXPORT DoubleSkinProperty : public SkinProperty
 public:
     static constexpr int kTypeCode = 153;
 
+    DoubleSkinProperty() = default;
+    DoubleSkinProperty(const QString &key, const QString &name, const QVariant &value, const QString &suffix, double minimum,
+       double maximum, double singleStep, bool editable);
+
     void load(InStream &stream) override;
     void save(OutStream &stream) const override;
     int typeId() const override;
     std::unique_ptr<Archive::ObjectBase> clone() const override;
+    SkinPropertyKind kind() const override { return SkinPropertyKind::Double; }
+    // Also copies the editor fields from a property of this class.
+    void assign(const SkinProperty &other) override;
 
     const QString &suffix() const { return m_suffix; }
     double minimum() const { return m_minimum; }

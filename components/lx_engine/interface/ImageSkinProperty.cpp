@@ -1,21 +1,14 @@
 #include "components/lx_engine/interface/ImageSkinProperty.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
-const Archive::TypeRegistration s_registration{ImageSkinProperty::kTypeCode, "ImageSkinProperty",
-                                               &Archive::factoryOf<ImageSkinProperty>};
+const Archive::TypeRegistration s_registration{ImageSkinProperty::kTypeCode, "ImageSkinProperty", &Archive::factoryOf<ImageSkinProperty>};
 } // namespace
 
-void ImageSkinProperty::load(InStream &)
+ImageSkinProperty::ImageSkinProperty(const QString &key, const QString &name, const QVariant &value, bool editable)
+    : SkinProperty(key, name, value, editable)
 {
-    throwUnbuiltStoredForm(kTypeCode);
-}
-
-void ImageSkinProperty::save(OutStream &) const
-{
-    throwUnbuiltStoredForm(kTypeCode);
 }
 
 int ImageSkinProperty::typeId() const

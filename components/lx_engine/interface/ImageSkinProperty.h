@@ -2,11 +2,7 @@
 
 // A skin property holding an image: invalid (no image), a text (an image
 // address such as "qrc:/default_clock_face.svg") or an int (an index into
-// the theme's skin images) (type code 157).
-//
-// Placeholder: constructs with its factory defaults (see SkinProperty.h);
-// the touch-panel interface model completes it. Until then its stored form
-// is refused (load and save throw, see UnbuiltStoredForm.h).
+// the theme's skin images) (type code 157). Stored form: the plain form of SkinProperty.
 //
 // Thread: a plain value; that of its owner.
 
@@ -18,8 +14,10 @@ class LX_ENGINE_EXPORT ImageSkinProperty : public SkinProperty
 public:
     static constexpr int kTypeCode = 157;
 
-    void load(InStream &stream) override;
-    void save(OutStream &stream) const override;
+    ImageSkinProperty() = default;
+    ImageSkinProperty(const QString &key, const QString &name, const QVariant &value, bool editable);
+
     int typeId() const override;
     std::unique_ptr<Archive::ObjectBase> clone() const override;
+    SkinPropertyKind kind() const override { return SkinPropertyKind::Image; }
 };

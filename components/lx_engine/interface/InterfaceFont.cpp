@@ -1,20 +1,30 @@
 #include "components/lx_engine/interface/InterfaceFont.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
 const Archive::TypeRegistration s_registration{InterfaceFont::kTypeCode, "InterfaceFont", &Archive::factoryOf<InterfaceFont>};
+
+constexpr quint16 kSlotVersion = 120;
 } // namespace
 
-void InterfaceFont::load(InStream &)
+void InterfaceFont::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    stream >> m_family >> m_serial;
+    m_slot = 0;
+    if (stream.version() >= kSlotVersion) {
+        quint8 slot = 0;
+        stream >> slot;
+        m_slot = slot;
+    }
+    stream >> m_resourceId >> m_filePath;
 }
 
-void InterfaceFont::save(OutStream &) const
+void InterfaceFont::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    stream << m_family << m_serial << quint8(m_slot) << m_resourceId << m_filePath;
 }
 
 int InterfaceFont::typeId() const

@@ -5,9 +5,9 @@
 // (0 is the interface's normal font) and the file, by project resource id
 // and path.
 //
-// Placeholder: constructs with its factory defaults; the touch-panel
-// interface model completes it. Until then its stored form is refused (load
-// and save throw, see UnbuiltStoredForm.h).
+// Stored form: QString family; quint32 serial; quint8 slot (read only from
+// format version 120; older streams leave 0); QUuid resource id; QString
+// file path.
 //
 // Thread: a stored object, read-only once committed; edits work on the
 // calling thread's copy inside an edit transaction.
@@ -25,10 +25,16 @@ public:
     static constexpr Archive::ArrayId kArrayId = 39;
 
     const QString &family() const { return m_family; }
+    void setFamily(const QString &family) { m_family = family; }
     quint32 serial() const { return m_serial; }
+    void setSerial(quint32 serial) { m_serial = serial; }
     int slot() const { return m_slot; }
+    // Slots are stored as one byte: 0 to 255.
+    void setSlot(int slot) { m_slot = slot; }
     const QUuid &resourceId() const { return m_resourceId; }
+    void setResourceId(const QUuid &id) { m_resourceId = id; }
     const QString &filePath() const { return m_filePath; }
+    void setFilePath(const QString &path) { m_filePath = path; }
 
     void load(InStream &stream) override;
     void save(OutStream &stream) const override;

@@ -1,20 +1,196 @@
 #include "components/lx_engine/interface/InterfacePageSwitcher.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "components/lx_engine/interface/AbstractInterfaceRenderer.h"
+#include "components/lx_engine/interface/InterfaceTheme.h"
+#include "components/lx_engine/output/DeviceTypeCatalogue.h"
+#include "zephon_core/archive/ArchiveValueTypes.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
-namespace {
-const Archive::TypeRegistration s_registration{InterfacePageSwitcher::kTypeCode, "InterfacePageSwitcher", &Archive::factoryOf<InterfacePageSwitcher>};
-} // namespace
+#include <algorithm>
 
-void InterfacePageSwitcher::load(InStream &)
+namespace {
+const Archive::TypeRegistration s_registration{InterfacePageSwitcher::kTypeCode, "InterfacePageSwitcher",
+                                               &Archive::factoryOf<InterfacePageSwitcher>};
+
+constexpr quint16 kDroppedWordVersion = 4;
+constexpr quint16 kBareIdentityVersion = 14;
+constexpr quint16 kFontFamilyVersion = 76;
+constexpr quint16 kIdentityRecordVersion = 300;
+
+RGBData stopColour(quint8 level)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    RGBData colour;
+    colour.red = level;
+    colour.green = level;
+    colour.blue = level;
+    colour.alpha = 0;
+    colour.mask = RGBData::kAllChannels; // as a loaded stop has it
+    return colour;
 }
 
-void InterfacePageSwitcher::save(OutStream &) const
+Gradient defaultBackground()
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    Gradient gradient;
+    gradient.addStop(0.0, stopColour(0x00));
+    gradient.addStop(0.3, stopColour(0x3f));
+    gradient.addStop(1.0, stopColour(0x00));
+    return gradient;
+}
+
+// The theme rule for one property: nothing without a new default; the new
+// default when there was no old theme, or when the value still equals the
+// old theme's default (compared in the property's own type).
+template <class T>
+void applyDefault(T &value, const InterfaceTheme *newTheme, const InterfaceTheme *oldTheme, const char *name)
+{
+    if (!newTheme)
+        return;
+    const QString key = QString::fromLatin1(name);
+    const QVariant &newDefault = newTheme->defaultItemProperty(InterfacePageSwitcher::kThemeItemType, key);
+    if (!newDefault.isValid())
+        return;
+    if (oldTheme) {
+        const QVariant &oldDefault = oldTheme->defaultItemProperty(InterfacePageSwitcher::kThemeItemType, key);
+        if (!(oldDefault.value<T>() == value))
+            return;
+    }
+    value = newDefault.value<T>();
+}
+} // namespace
+
+InterfacePageSwitcher::InterfacePageSwitcher() : m_backgroundGradient(defaultBackground())
+{
+}
+
+void InterfacePageSwitcher::insertPage(quint32 pageId, int index)
+{
+    if (index < 0 || std::size_t(index) >= m_pageIds.size())
+        m_pageIds.push_back(pageId);
+    else
+        m_pageIds.insert(m_pageIds.begin() + index, pageId);
+}
+
+bool InterfacePageSwitcher::containsPage(quint32 pageId) const
+{
+    return indexOfPage(pageId) >= 0;
+}
+
+int InterfacePageSwitcher::indexOfPage(quint32 pageId) const
+{
+    const auto found = std::find(m_pageIds.begin(), m_pageIds.end(), pageId);
+    return found == m_pageIds.end() ? -1 : int(found - m_pageIds.begin());
+}
+
+int InterfacePageSwitcher::removePage(quint32 pageId)
+{
+    const int index = indexOfPage(pageId);
+    if (index >= 0)
+        m_pageIds.erase(m_pageIds.begin() + index);
+    return index;
+}
+
+int InterfacePageSwitcher::barShortSize(int screenClass)
+{
+    return screenClass == 117 ? 78 : screenClass == 118 ? 67 : 42;
+}
+
+int InterfacePageSwitcher::barLongSize(int screenClass)
+{
+    return screenClass == 117 ? 90 : screenClass == 118 ? 77 : 48;
+}
+
+int InterfacePageSwitcher::cellsAlongLongEdge(int screenClass)
+{
+    return screenClass == 117 ? 8 : screenClass == 118 ? 13 : 10;
+}
+
+int InterfacePageSwitcher::cellsAlongShortEdge(int screenClass)
+{
+    return screenClass == 117 ? 6 : screenClass == 118 ? 11 : 6;
+}
+
+int InterfacePageSwitcher::maxButtons(int position, int orientation, const QSize &screenSize)
+{
+    if (orientation == 0)
+        return 0;
+    const int screenClass = touchDeviceTypeForScreenSize(screenSize);
+    const bool landscape = orientation == 1;
+    switch (position) {
+    case 1: // top
+    case 3: // bottom
+        return landscape ? cellsAlongLongEdge(screenClass) : cellsAlongShortEdge(screenClass);
+    case 2: // right
+    case 4: // left
+        return landscape ? cellsAlongShortEdge(screenClass) : cellsAlongLongEdge(screenClass);
+    default:
+        return 0;
+    }
+}
+
+void InterfacePageSwitcher::render(AbstractInterfaceRenderer &renderer) const
+{
+    renderer.renderPageSwitcher(*this);
+}
+
+void InterfacePageSwitcher::applyThemeDefaults(const InterfaceTheme *newTheme, const InterfaceTheme *oldTheme)
+{
+    applyDefault(m_backgroundGradient, newTheme, oldTheme, "backgroundGradient");
+    applyDefault(m_buttonTextColour, newTheme, oldTheme, "buttonTextColour");
+    applyDefault(m_buttonHighlight, newTheme, oldTheme, "buttonHighlight");
+    applyDefault(m_backgroundOpacity, newTheme, oldTheme, "backgroundOpacity");
+    applyDefault(m_buttonFontSize, newTheme, oldTheme, "buttonFontSize");
+    applyDefault(m_buttonHighlightOpacity, newTheme, oldTheme, "buttonHighlightOpacity");
+    applyDefault(m_showPageNames, newTheme, oldTheme, "showPageNames");
+    applyDefault(m_showTime, newTheme, oldTheme, "showTime");
+    applyDefault(m_showDate, newTheme, oldTheme, "showDate");
+    applyDefault(m_timeFormat, newTheme, oldTheme, "timeFormat");
+    applyDefault(m_dateFormat, newTheme, oldTheme, "dateFormat");
+    applyDefault(m_dateTimeAtEnd, newTheme, oldTheme, "dateTimeAtEnd");
+    applyDefault(m_dateTimeFontSize, newTheme, oldTheme, "dateTimeFontSize");
+}
+
+void InterfacePageSwitcher::load(InStream &stream)
+{
+    const quint16 version = stream.version();
+    if (version >= kIdentityRecordVersion) {
+        Archive::readValue(stream, m_identity);
+    } else if (version >= kBareIdentityVersion) {
+        QString name;
+        quint32 number = 0;
+        stream >> name >> number;
+        m_identity = UserObjectId(number, name);
+    }
+    quint8 position = 0;
+    quint8 alignment = 0;
+    stream >> position >> alignment;
+    m_position = position;
+    m_buttonAlignment = alignment;
+    Archive::readValue(stream, m_pageIds);
+    if (version < kDroppedWordVersion) {
+        quint32 dropped = 0;
+        stream >> dropped;
+    }
+    stream >> m_configurationId;
+    m_backgroundGradient.load(stream);
+    stream >> m_backgroundOpacity >> m_buttonFontSize;
+    if (version >= kFontFamilyVersion)
+        stream >> m_buttonFontFamily;
+    stream >> m_buttonTextColour >> m_buttonHighlight >> m_buttonHighlightOpacity >> m_showPageNames >> m_showTime
+        >> m_showDate >> m_timeFormat >> m_dateFormat >> m_dateTimeAtEnd >> m_dateTimeFontSize;
+}
+
+void InterfacePageSwitcher::save(OutStream &stream) const
+{
+    Archive::writeValue(stream, m_identity);
+    stream << quint8(m_position) << quint8(m_buttonAlignment);
+    Archive::writeValue(stream, m_pageIds);
+    stream << m_configurationId;
+    m_backgroundGradient.save(stream);
+    stream << m_backgroundOpacity << m_buttonFontSize << m_buttonFontFamily << m_buttonTextColour << m_buttonHighlight
+           << m_buttonHighlightOpacity << m_showPageNames << m_showTime << m_showDate << m_timeFormat << m_dateFormat
+           << m_dateTimeAtEnd << m_dateTimeFontSize;
 }
 
 int InterfacePageSwitcher::typeId() const

@@ -8,11 +8,12 @@
 // named by a ThemeImageSourceLookup. Image indexes run from 0 to 199.
 //
 // Placeholder: constructs with its factory defaults (empty name and
-// lookups, all tables empty) and answers the default item properties; the
-// touch-panel interface model completes it. Until then its stored form is
-// refused (load and save throw, see UnbuiltStoredForm.h). No skin set can be
-// added yet; the completed copy duplicates skin sets so that a copy shares no
-// skin with its source.
+// lookups, all tables empty), answers the default item properties and holds
+// skin sets, splash images and image tables in memory; the touch-panel
+// interface model completes it. Until then its stored form is refused (load
+// and save throw, see UnbuiltStoredForm.h). A copy (and so an edit copy)
+// duplicates every skin set, so that changing a skin of the copy never
+// changes the source.
 //
 // Thread: a stored object, read-only once committed; edits work on the
 // calling thread's copy inside an edit transaction.
@@ -39,16 +40,38 @@ public:
     using ImageTable = std::map<quint32, ThemeImageSourceLookup>;
     using ItemProperties = std::map<QString, QVariant>;
 
+    InterfaceTheme() = default;
+    InterfaceTheme(const InterfaceTheme &other);
+    InterfaceTheme &operator=(const InterfaceTheme &other);
+    ~InterfaceTheme() override;
+
     const QString &name() const { return m_name; }
+    void setName(const QString &name) { m_name = name; }
     const ThemeImageSourceLookup &landscapeSplashImage() const { return m_landscapeSplashImage; }
     const ThemeImageSourceLookup &portraitSplashImage() const { return m_portraitSplashImage; }
+    // The landscape image for orientation 1, the portrait image otherwise.
+    const ThemeImageSourceLookup &splashImage(int orientation) const;
+    void setSplashImage(int orientation, const ThemeImageSourceLookup &image);
     const ImageTable &pageBackgroundImages() const { return m_pageBackgroundImages; }
     const ImageTable &icons() const { return m_icons; }
     const ImageTable &controlImages() const { return m_controlImages; }
     const ImageTable &skinImages() const { return m_skinImages; }
     // Per (item kind, image property key), the skin images offered for it.
     const std::map<SkinPropertyKey, std::set<quint32>> &skinImageUsage() const { return m_skinImageUsage; }
+    void setPageBackgroundImages(const ImageTable &images) { m_pageBackgroundImages = images; }
+    void setIcons(const ImageTable &images) { m_icons = images; }
+    void setControlImages(const ImageTable &images) { m_controlImages = images; }
+    void setSkinImages(const ImageTable &images) { m_skinImages = images; }
+
     const std::map<int, std::shared_ptr<InterfaceSkinSet>> &skinSets() const { return m_skinSets; }
+    // Stores `set` under its item type, replacing the kind's set; null is ignored.
+    void setSkinSet(std::unique_ptr<InterfaceSkinSet> set);
+    // The skin `name` of kind `itemType`, or null.
+    const InterfaceSkin *skin(int itemType, const QString &name) const;
+    InterfaceSkin *skin(int itemType, const QString &name);
+    // Sets the value of the property `key` of that skin; nothing when the
+    // skin or the property is absent.
+    void setSkinPropertyValue(int itemType, const QString &skinName, const QString &key, const QVariant &value);
     const std::map<int, QString> &defaultSkinNames() const { return m_defaultSkinNames; }
     const std::map<int, ItemProperties> &defaultItemProperties() const { return m_defaultItemProperties; }
 

@@ -3,11 +3,11 @@
 // The metrics of the fixed 224-glyph strip in which older projects stored a
 // font's glyphs (value code 205): line height and ascent, and per character
 // code 32 to 255 its column in the strip, width, bearings and advance, all in
-// pixels. The FontData load reads it and converts it; nothing writes it.
+// pixels. The glyph-table load of streams before format version 137 reads it
+// and converts it; nothing writes it but tests.
 //
-// Placeholder: constructs with its factory defaults; the touch-panel
-// interface model completes it. Until then its stored form is refused (load
-// and save throw, see UnbuiltStoredForm.h).
+// Stored form (element 205): qint32 height; qint32 ascent; 224 times qint32
+// column, width, left bearing, right bearing, advance.
 //
 // Thread: a plain value; that of its owner.
 

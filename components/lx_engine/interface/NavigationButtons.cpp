@@ -1,18 +1,26 @@
 #include "components/lx_engine/interface/NavigationButtons.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/ArchiveValueTypes.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
 const Archive::TypeRegistration s_registration{NavigationButtons::kRecordTag, "NavigationButtons"};
 } // namespace
 
-void NavigationButtons::load(InStream &)
+void NavigationButtons::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    quint8 storedPosition = 0;
+    quint8 storedAlignment = 0;
+    stream >> storedPosition >> storedAlignment;
+    position = storedPosition;
+    buttonAlignment = storedAlignment;
+    Archive::readValue(stream, functions);
 }
 
-void NavigationButtons::save(OutStream &) const
+void NavigationButtons::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    stream << quint8(position) << quint8(buttonAlignment);
+    Archive::writeValue(stream, functions);
 }

@@ -4,9 +4,8 @@
 // 144): the bar's edge and button alignment (values as a page switcher's)
 // and one Interface::ButtonFunction per button.
 //
-// Placeholder: constructs with its factory defaults; the touch-panel
-// interface model completes it. Until then its stored form is refused (load
-// and save throw, see UnbuiltStoredForm.h).
+// Stored form (element 144): quint8 position; quint8 button alignment;
+// vector (6) of quint8 functions.
 //
 // Thread: a plain value; that of its owner.
 

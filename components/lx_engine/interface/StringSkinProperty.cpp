@@ -1,21 +1,14 @@
 #include "components/lx_engine/interface/StringSkinProperty.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
-const Archive::TypeRegistration s_registration{StringSkinProperty::kTypeCode, "StringSkinProperty",
-                                               &Archive::factoryOf<StringSkinProperty>};
+const Archive::TypeRegistration s_registration{StringSkinProperty::kTypeCode, "StringSkinProperty", &Archive::factoryOf<StringSkinProperty>};
 } // namespace
 
-void StringSkinProperty::load(InStream &)
+StringSkinProperty::StringSkinProperty(const QString &key, const QString &name, const QVariant &value, bool editable)
+    : SkinProperty(key, name, value, editable)
 {
-    throwUnbuiltStoredForm(kTypeCode);
-}
-
-void StringSkinProperty::save(OutStream &) const
-{
-    throwUnbuiltStoredForm(kTypeCode);
 }
 
 int StringSkinProperty::typeId() const

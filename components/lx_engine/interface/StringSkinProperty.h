@@ -1,10 +1,6 @@
 #pragma once
 
-// A skin property holding a text (a font family name) (type code 155).
-//
-// Placeholder: constructs with its factory defaults (see SkinProperty.h);
-// the touch-panel interface model completes it. Until then its stored form
-// is refused (load and save throw, see UnbuiltStoredForm.h).
+// A skin property holding a text, such as a font family name (type code 155). Stored form: the plain form of SkinProperty.
 //
 // Thread: a plain value; that of its owner.
 
@@ -16,8 +12,10 @@ class LX_ENGINE_EXPORT StringSkinProperty : public SkinProperty
 public:
     static constexpr int kTypeCode = 155;
 
-    void load(InStream &stream) override;
-    void save(OutStream &stream) const override;
+    StringSkinProperty() = default;
+    StringSkinProperty(const QString &key, const QString &name, const QVariant &value, bool editable);
+
     int typeId() const override;
     std::unique_ptr<Archive::ObjectBase> clone() const override;
+    SkinPropertyKind kind() const override { return SkinPropertyKind::String; }
 };

@@ -69,6 +69,9 @@ public:
 
     // Object number of the FixtureModel (array 34); -1 for none.
     qint32 fixtureModelId() const { return m_fixtureModelId; }
+    // The number alone: elements, name and patch map stay (the load
+    // migrations repair older fixtures in place). setModel binds a model.
+    void setFixtureModelId(qint32 modelId) { m_fixtureModelId = modelId; }
     // Object numbers of the fixture's elements (array 3), in model order.
     const std::vector<quint32> &elementIds() const { return m_elementIds; }
     // The elements whose model element is not hidden, same order.
@@ -99,6 +102,8 @@ public:
     bool hasRdmUid(quint64 uid) const;
 
     quint8 daliColourKind() const { return m_daliColourKind; }
+    // The kind alone (kNotDali: not a DALI fixture); the DALI properties stay.
+    void setDaliColourKind(quint8 kind) { m_daliColourKind = kind; }
     bool isDali() const { return m_daliColourKind != kNotDali; }
     const DaliFixtureProperties &daliProperties() const { return m_daliProperties; }
     void setDaliProperties(const DaliFixtureProperties &properties) { m_daliProperties = properties; }

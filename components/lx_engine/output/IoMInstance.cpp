@@ -15,12 +15,12 @@ constexpr quint16 kVersionSecondValue = 142;
 constexpr quint16 kVersionUserObjectId = 300;
 } // namespace
 
-std::unique_ptr<IoMInstance> IoMInstance::create(const IoModule &module, qint32 moduleNumber, UsageTracker &usage)
+std::unique_ptr<IoMInstance> IoMInstance::create(const IoModule &module, qint32 moduleNumber)
 {
     auto instance = std::make_unique<IoMInstance>();
     instance->m_module = moduleNumber;
     instance->m_values = module.defaultInstanceValues();
-    instance->m_id.setNumber(usage.takeNextFreeNumber(kArrayId, moduleNumber));
+    instance->m_id.setNumber(UsageTracker::takeNextFreeNumber(kArrayId, moduleNumber));
     return instance;
 }
 

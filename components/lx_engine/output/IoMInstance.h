@@ -24,7 +24,6 @@
 #include <memory>
 
 class IoModule;
-class UsageTracker;
 
 class LX_ENGINE_EXPORT IoMInstance : public Archive::ObjectBase
 {
@@ -35,9 +34,11 @@ public:
 
     // A new instance of `module` (object number `moduleNumber`): its module,
     // the module's instance default values and the next free user number
-    // among that module's instances, taken from `usage`. The number is 0 when
-    // the module has all 256 instances.
-    static std::unique_ptr<IoMInstance> create(const IoModule &module, qint32 moduleNumber, UsageTracker &usage);
+    // among that module's instances, taken from the usage tracker's pool of
+    // the module. The number is 0 when the module has all 256 instances.
+    // Needs an open edit transaction on the current database (its usage
+    // records hold the pools); the database's archive_exception otherwise.
+    static std::unique_ptr<IoMInstance> create(const IoModule &module, qint32 moduleNumber);
 
     // Object number of the IoModule; -1 for none.
     qint32 module() const { return m_module; }

@@ -21,17 +21,20 @@ constexpr quint8 kFirstTagByte = 1;
 constexpr quint8 kLastTagByte = 6;
 } // namespace
 
-std::unique_ptr<PixtureGroup> PixtureGroup::create(qint32 container, quint32 number, UsageTracker &usage)
+std::unique_ptr<PixtureGroup> PixtureGroup::create(qint32 container, quint32 number)
 {
-    usage.makeNumberPool(kArrayId, container);
+    // The writable lookup makes the container's pool when it has none yet.
+    const NumberPool *pool = UsageTracker::editableNumberPool(kArrayId, container);
+    if (!pool)
+        return nullptr;
     if (number == 0) {
-        number = usage.takeNextFreeNumber(kArrayId, container);
+        number = UsageTracker::takeNextFreeNumber(kArrayId, container);
         if (number == 0)
             return nullptr;
     } else {
-        if (!usage.isNumberFree(kArrayId, number, container))
+        if (!pool->isFree(number))
             return nullptr;
-        usage.takeNumber(kArrayId, number, true, container);
+        UsageTracker::takeNumber(kArrayId, number, true, container);
     }
     auto group = std::make_unique<PixtureGroup>();
     group->m_id.setNumber(number);

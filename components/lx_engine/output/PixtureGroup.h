@@ -27,8 +27,6 @@
 #include <utility>
 #include <vector>
 
-class UsageTracker;
-
 class LX_ENGINE_EXPORT PixtureGroup : public Archive::ObjectBase
 {
 public:
@@ -38,8 +36,11 @@ public:
     // A new, empty group of `container` with an empty name. `number` 0 takes
     // the next free number of the container's pool; any other number must be
     // free there and is taken. Null, with nothing taken, when that number is
-    // not free or when the pool has no free number left.
-    static std::unique_ptr<PixtureGroup> create(qint32 container, quint32 number, UsageTracker &usage);
+    // not free or when the pool has no free number left. The pool is the usage
+    // tracker's (made for the container when it has none): needs an open
+    // edit transaction on the current database; the database's
+    // archive_exception otherwise.
+    static std::unique_ptr<PixtureGroup> create(qint32 container, quint32 number);
 
     const UserObjectId &userObjectId() const { return m_id; }
     void setUserObjectId(const UserObjectId &id) { m_id = id; }

@@ -12,9 +12,9 @@ const Archive::TypeRegistration s_registration{Adjustment::kTypeCode, "Adjustmen
                                                &Archive::factoryOf<Adjustment>};
 } // namespace
 
-std::unique_ptr<Adjustment> Adjustment::create(qint32 controller, const QRectF &drawn, UsageTracker &usage)
+std::unique_ptr<Adjustment> Adjustment::create(qint32 controller, const QRectF &drawn)
 {
-    const quint32 number = usage.takeNextFreeNumber(kArrayId, controller);
+    const quint32 number = UsageTracker::takeNextFreeNumber(kArrayId, controller);
     if (number == 0)
         return nullptr;
     auto adjustment = std::make_unique<Adjustment>();

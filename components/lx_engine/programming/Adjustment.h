@@ -32,8 +32,6 @@
 
 #include <memory>
 
-class UsageTracker;
-
 class LX_ENGINE_EXPORT Adjustment : public Archive::ObjectBase, public XevTargetBase
 {
 public:
@@ -47,9 +45,11 @@ public:
 
     // A new adjustment of `controller` covering the rectangle the user drew:
     // position its top-left corner, size its size rounded to whole units.
-    // Its number is the next free one of the controller's pool in `usage`;
-    // null, with nothing taken, when that pool has none left.
-    static std::unique_ptr<Adjustment> create(qint32 controller, const QRectF &drawn, UsageTracker &usage);
+    // Its number is the next free one of the controller's pool in the usage
+    // tracker; null, with nothing taken, when that pool has none left. Needs
+    // an open edit transaction on the current database; the database's
+    // archive_exception otherwise.
+    static std::unique_ptr<Adjustment> create(qint32 controller, const QRectF &drawn);
 
     const UserObjectId &identity() const { return m_identity; }
     void setIdentity(const UserObjectId &identity) { m_identity = identity; }

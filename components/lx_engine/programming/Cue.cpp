@@ -28,14 +28,15 @@ void Cue::load(InStream &stream)
     stream.endElement(Look::kTypeCode);
 
     if (stream.version() <= kInlineMacrosLastVersion) {
-        // The early number and a 16-bit count (never above 32767, so it
-        // cannot size memory beyond reason; the pairs are read one by one).
-        quint32 earlyNumber = 0;
-        qint16 count = 0;
+        // The early number is superseded by the one read last. The count is
+        // 16-bit (at most 65535 pairs of six bytes), so the pairs are read
+        // one by one without reserving for them.
+        qint32 earlyNumber = 0;
+        quint16 count = 0;
         stream >> earlyNumber >> count;
-        m_number = qint32(earlyNumber);
+        m_number = earlyNumber;
         m_macros.clear();
-        for (qint16 i = 0; i < count; ++i) {
+        for (quint16 i = 0; i < count; ++i) {
             qint16 kind = 0;
             quint32 value = 0;
             stream >> kind >> value;
@@ -45,9 +46,7 @@ void Cue::load(InStream &stream)
         Archive::readValue(stream, m_macros);
     }
 
-    quint32 number = 0;
-    stream >> number;
-    m_number = qint32(number);
+    stream >> m_number;
 }
 
 void Cue::save(OutStream &stream) const
@@ -56,5 +55,5 @@ void Cue::save(OutStream &stream) const
     m_look.save(stream);
     stream.endElement(Look::kTypeCode);
     Archive::writeValue(stream, m_macros);
-    stream << quint32(m_number);
+    stream << m_number;
 }

@@ -1,17 +1,19 @@
 #pragma once
 
-// One cue of a cue list: a look, the cue's number (the sort key of the list;
-// the largest int32 for a cue made without one) and its macros.
+// One cue of a cue list: a look, the cue's number (its time in hundredths of
+// a second, the sort key of the list; the largest int32 for a cue made
+// without one) and its macros. A cue owns its look and its macros.
 //
 // A new cue holds an empty look whose fade is Look::kCueFadeTime and no
 // macros.
 //
 // Stored form inside the element tagged kRecordTag that the list opens: the
 // look in an element tagged Look::kTypeCode, the macros as a "vector" (6) of
-// CueMacro elements, then uint32 number. Streams up to kInlineMacrosLastVersion
-// hold the macros inline instead: uint32 (an early copy of the number,
-// superseded by the one that follows), int16 count and count pairs of int16
-// kind and int32 value.
+// CueMacro elements, then int32 number. Streams up to kInlineMacrosLastVersion
+// hold the macros inline instead: int32 (an early copy of the number,
+// superseded by the one that follows), uint16 count and count pairs of int16
+// kind and uint32 value with no element markers, read as CueMacro reads the
+// same pair in streams before CueMacro::kWideValueVersion.
 //
 // Thread: a plain value; that of its owner.
 

@@ -35,14 +35,20 @@ CueMacro &CueMacro::operator=(const CueMacro &other)
 
 void CueMacro::setKind(qint16 kind)
 {
-    if (kind == m_kind)
-        return;
+    if (kind == kDaliKind || m_target) {
+        // The value and the target never coexist: a macro changing to or from
+        // a DALI target starts without a value.
+        m_value = 0;
+        m_target.reset();
+    }
     m_kind = kind;
-    m_value = 0;
     if (kind == kDaliKind)
         m_target.emplace();
-    else
-        m_target.reset();
+}
+
+void CueMacro::clear()
+{
+    setKind(0);
 }
 
 void CueMacro::setValue(qint32 value)

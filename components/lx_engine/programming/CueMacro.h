@@ -5,8 +5,9 @@
 // kind an int32 value whose meaning belongs to the kind's player.
 //
 // The DALI target exists exactly while the kind is kDaliKind: setting the kind
-// to it creates a target with the DaliMacro defaults, setting another kind
-// releases it. Copies copy the target.
+// to it creates a new target with the DaliMacro defaults (also when the macro
+// already had that kind), setting another kind releases it. Copies copy the
+// target.
 //
 // Stored form inside the element the cue opens for it (tag kRecordTag): int16
 // kind, then for kDaliKind an element DaliMacro::kRecordTag holding the
@@ -50,7 +51,11 @@ public:
     CueMacro &operator=(CueMacro &&other) { return *this = std::as_const(other); }
 
     qint32 kind() const { return m_kind; }
+    // kDaliKind: a new default target, value 0. Any other kind: a DALI target
+    // is released (value 0); a value of a non-DALI kind is kept.
     void setKind(qint16 kind);
+    // Kind 0; a DALI target is released (value 0), another kind's value kept.
+    void clear();
     // 0 for a kDaliKind macro.
     qint32 value() const { return m_value; }
     // Ignored by a kDaliKind macro, which holds no value.

@@ -28,6 +28,10 @@ public:
     const Cues &cues() const { return m_cues; }
     Cues &cues() { return m_cues; }
 
+    // The cue list's length: the number (time) of the last cue, 0 when it
+    // has no cues.
+    qint32 length() const { return m_cues.empty() ? 0 : m_cues.back().number(); }
+
     // The first cue whose number is at least `number`, or cues().end().
     Position findCue(qint32 number) const;
     // Inserts a new cue for `number` (Cue(number)) before `position` and

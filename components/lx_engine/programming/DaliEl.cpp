@@ -11,10 +11,6 @@ namespace {
 // A value record: stored inside its owner, never made from a stream alone.
 const Archive::TypeRegistration s_registration{DaliEl::kRecordTag, "DaliEl"};
 
-// The keys whose presence sets the flag of streams that did not store it.
-constexpr quint8 kFlagKeyA = 5;
-constexpr quint8 kFlagKeyB = 6;
-
 // The modes of the version 120 to 172 form.
 constexpr qint8 kModeSingle = 0;  // key 0
 constexpr qint8 kModeTriple = 1;  // keys 1, 2, 3
@@ -27,6 +23,36 @@ quint8 readByte(InStream &stream)
     return quint8(value);
 }
 } // namespace
+
+quint8 DaliEl::level(quint8 kind) const
+{
+    if (const auto found = m_levels.find(kind); found != m_levels.end())
+        return found->second;
+    if (kind <= kBlueKind)
+        return 255;
+    if (kind == kColourTemperatureKind)
+        return 128;
+    return 0;
+}
+
+quint8 DaliEl::outputLevel(quint8 kind, bool invert) const
+{
+    quint8 result = level(kind);
+    if (invert)
+        result = quint8(255 - result);
+    return result == 255 ? quint8(254) : result;
+}
+
+bool DaliEl::isLevelOnly() const
+{
+    return m_levels.size() == 1 && m_levels.begin()->first == kLevelKind;
+}
+
+void DaliEl::assign(const DaliEl &other)
+{
+    for (const auto &[kind, level] : other.m_levels)
+        m_levels[kind] = level;
+}
 
 void DaliEl::load(InStream &stream)
 {
@@ -48,7 +74,7 @@ void DaliEl::load(InStream &stream)
     if (version >= kFlagVersion)
         stream >> m_flag;
     else
-        m_flag = m_levels.contains(kFlagKeyA) || m_levels.contains(kFlagKeyB);
+        m_flag = m_levels.contains(kWhiteKind) || m_levels.contains(kAmberKind);
 }
 
 void DaliEl::loadLevelMap(InStream &stream)

@@ -6,12 +6,14 @@ namespace {
 const Archive::TypeRegistration s_registration{DaliViewState::kTypeCode, "DaliViewState", &Archive::factoryOf<DaliViewState>};
 } // namespace
 
-void DaliViewState::load(InStream &)
+void DaliViewState::load(InStream &stream)
 {
+    loadTabBar(stream);
 }
 
-void DaliViewState::save(OutStream &) const
+void DaliViewState::save(OutStream &stream) const
 {
+    saveTabBar(stream);
 }
 
 int DaliViewState::typeId() const

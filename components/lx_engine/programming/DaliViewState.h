@@ -1,17 +1,17 @@
 #pragma once
 
-// The saved view state of the DALI view (array 35, object 7).
+// The saved view state of the DALI view (array 35, object 7): the DALI interfaces
+// open as tabs.
 //
-// Stand-in: holds nothing yet; the project settings model completes it. Its stored form
-// (no content inside the object's element) is provisional until then.
+// Stored form (inside the object's element): the tab-bar part of AbstractTabBarState.
 //
-// Thread: a stored object, read-only once committed; edits work on the
-// calling thread's copy inside an edit transaction.
+// Thread: a stored object, read-only once committed; the operations work on
+// the calling thread's copy inside an edit transaction.
 
 #include "components/lx_engine/LxEngineGlobal.h"
-#include "zephon_core/archive/ObjectBase.h"
+#include "components/lx_engine/programming/AbstractTabBarState.h"
 
-class LX_ENGINE_EXPORT DaliViewState : public Archive::ObjectBase
+class LX_ENGINE_EXPORT DaliViewState : public AbstractTabBarState
 {
 public:
     static constexpr int kTypeCode = 266;

@@ -90,10 +90,21 @@ QString FrameArray::frameFolderName()
     return QStringLiteral("framearrays");
 }
 
+void FrameArray::readUuidTable(InStream &stream, UuidTable &table)
+{
+    stream.beginElement(StreamCode::Array);
+    quint32 count = 0;
+    stream >> count;
+    if (count > quint32(kUuidCount))
+        throw std::runtime_error("FrameArray UUID count out of range");
+    for (quint32 i = 0; i < count; ++i)
+        stream >> table[i];
+    stream.endElement(StreamCode::Array);
+}
+
 void FrameArray::load(InStream &stream)
 {
     const quint16 v = stream.version();
-    m_uuids.fill(QUuid());
     m_sourceArray = kNoSource;
     m_sourceObject = -1;
 
@@ -111,25 +122,18 @@ void FrameArray::load(InStream &stream)
             stream >> key >> value;
         }
         stream.endElement(StreamCode::Map);
+        m_uuids.fill(QUuid());
         m_uuids[0] = QUuid::createUuid();
         return;
     }
 
     if (v >= kAllIdsVersion) {
-        stream.beginElement(StreamCode::Array);
-        quint32 count = 0;
-        stream >> count;
-        if (count > quint32(kUuidCount))
-            throw std::runtime_error("FrameArray UUID count out of range");
-        for (quint32 i = 0; i < count; ++i)
-            stream >> m_uuids[i];
-        stream.endElement(StreamCode::Array);
-        if (count == 0)
-            m_uuids[0] = QUuid::createUuid(); // slot 0 names files: never leave it null by omission
+        readUuidTable(stream, m_uuids);
         m_sourceArray = kPixelMatrixSource;
         if (v >= kSourceArrayVersion)
             stream >> m_sourceArray;
     } else {
+        m_uuids.fill(QUuid());
         stream >> m_uuids[0];
         m_sourceArray = kPixelMatrixSource;
     }

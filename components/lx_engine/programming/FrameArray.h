@@ -79,10 +79,19 @@ public:
     // The working folder's sub-folder that holds the frame files.
     static QString frameFolderName();
 
-    // Reads the form of the stream's version. Throws std::runtime_error
-    // "FrameArray UUID count out of range" for more than kUuidCount stored
-    // ids, and the stream's errors on short or damaged input; slots the
-    // stream does not hold take their defaults.
+    using UuidTable = std::array<QUuid, kUuidCount>;
+
+    // Reads the "array" (34) form of the id table: a uint32 count c and c
+    // QUuid values, the i-th replacing slot i; slots c to kUuidCount - 1
+    // keep the values they had. Throws std::runtime_error "FrameArray UUID
+    // count out of range" for a count above kUuidCount (before reading any
+    // id), and the stream's errors on short or damaged input.
+    static void readUuidTable(InStream &stream, UuidTable &table);
+
+    // Reads the form of the stream's version. Throws as readUuidTable does.
+    // The id table of a stream from version 150 on is read over the ids this
+    // frame array holds (for one just made: a new slot 0, null frame slots);
+    // older forms start from null frame slots.
     void load(InStream &stream) override;
     void save(OutStream &stream) const override;
     int typeId() const override;
@@ -90,7 +99,7 @@ public:
     std::unique_ptr<Archive::ObjectBase> clone() const override;
 
 private:
-    std::array<QUuid, kUuidCount> m_uuids{};
+    UuidTable m_uuids{};
     qint32 m_sourceArray = kNoSource;
     qint32 m_sourceObject = -1;
 };

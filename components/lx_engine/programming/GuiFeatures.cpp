@@ -1,11 +1,15 @@
 #include "components/lx_engine/programming/GuiFeatures.h"
 
+#include "os/DebugOutput.h"
 #include "zephon_core/archive/InStream.h"
 #include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
+#include <QtCore/QString>
+
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace {
 const Archive::TypeRegistration s_registration{GuiFeatures::kTypeCode, "GuiFeatures", &Archive::factoryOf<GuiFeatures>};
@@ -21,6 +25,8 @@ constexpr qint32 kAutoCheckLast = 50;
 
 // The most entries the one-byte count of the stored form can say.
 constexpr std::size_t kMaxEntries = 255;
+// The largest identifier or state a byte holds.
+constexpr qint32 kMaxByte = 255;
 } // namespace
 
 GuiFeatures::GuiFeatures()
@@ -73,16 +79,35 @@ void GuiFeatures::load(InStream &stream)
             stored = Disabled;
         // The stored count is one byte: an entry that would make the map
         // larger than it can say is dropped, so that save stays readable.
-        if (m_states.size() >= kMaxEntries && !m_states.contains(feature))
+        if (m_states.size() >= kMaxEntries && !m_states.contains(feature)) {
+            debugPrintf("GuiFeatures::load: no room for feature %d beyond %d entries; it is dropped\n", int(feature),
+                        int(kMaxEntries));
             continue;
+        }
         m_states.insert_or_assign(qint32(feature), stored);
     }
 }
 
 void GuiFeatures::save(OutStream &stream) const
 {
-    // Identifiers come from bytes or the 52 defaults and load keeps at most
-    // 255 entries, so the count and the identifiers fit their bytes.
+    // The count, the identifiers and the states are single bytes. Load keeps
+    // at most 255 entries of byte-sized identifiers, but setState stores any
+    // number: refuse what the form cannot say rather than write bytes that
+    // read back as other states.
+    if (m_states.size() > kMaxEntries)
+        throw std::runtime_error(QStringLiteral("GUI feature settings hold %1 entries; at most %2 can be stored")
+                                     .arg(m_states.size())
+                                     .arg(kMaxEntries)
+                                     .toStdString());
+    for (const auto &[feature, state] : m_states) {
+        if (feature < 0 || feature > kMaxByte || state < 0 || state > kMaxByte)
+            throw std::runtime_error(QStringLiteral("GUI feature %1 has state %2; feature and state must lie in 0 to %3 "
+                                                    "to be stored")
+                                         .arg(feature)
+                                         .arg(state)
+                                         .arg(kMaxByte)
+                                         .toStdString());
+    }
     stream << quint8(m_states.size());
     for (const auto &[feature, state] : m_states)
         stream << quint8(feature) << quint8(state);

@@ -7,7 +7,8 @@
 // entry in identifier order uint8 identifier and uint8 state. Loading starts
 // from the defaults and overwrites or adds the entries it reads, so a feature
 // newer than the stream keeps its default. A stored Auto for a feature of 14
-// to 50 that offers no Auto loads as Disabled.
+// to 50 that offers no Auto loads as Disabled. Save refuses
+// (std::runtime_error) a state that does not fit its byte.
 //
 // Thread: a stored object, read-only once committed; edits work on the
 // calling thread's copy inside an edit transaction.
@@ -44,7 +45,8 @@ public:
     // The stored state; an identifier without an entry reads as Disabled.
     State state(qint32 feature) const;
     // Replaces the state of an identifier that has an entry; others are
-    // ignored. No validation of the state.
+    // ignored. No validation of the state here: a state outside 0 to 255
+    // makes save fail.
     void setState(qint32 feature, State state);
     const std::map<qint32, qint32> &states() const { return m_states; }
 

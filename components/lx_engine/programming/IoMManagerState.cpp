@@ -1,20 +1,19 @@
 #include "components/lx_engine/programming/IoMManagerState.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
 const Archive::TypeRegistration s_registration{IoMManagerState::kTypeCode, "IoMManagerState", &Archive::factoryOf<IoMManagerState>};
 } // namespace
 
-void IoMManagerState::load(InStream &)
+void IoMManagerState::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    loadTabBar(stream);
 }
 
-void IoMManagerState::save(OutStream &) const
+void IoMManagerState::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    saveTabBar(stream);
 }
 
 int IoMManagerState::typeId() const

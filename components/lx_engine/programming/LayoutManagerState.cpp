@@ -6,12 +6,14 @@ namespace {
 const Archive::TypeRegistration s_registration{LayoutManagerState::kTypeCode, "LayoutManagerState", &Archive::factoryOf<LayoutManagerState>};
 } // namespace
 
-void LayoutManagerState::load(InStream &)
+void LayoutManagerState::load(InStream &stream)
 {
+    loadPlanState(stream);
 }
 
-void LayoutManagerState::save(OutStream &) const
+void LayoutManagerState::save(OutStream &stream) const
 {
+    savePlanState(stream);
 }
 
 int LayoutManagerState::typeId() const

@@ -1,17 +1,17 @@
 #pragma once
 
-// The saved view state of the layout manager (array 35, object 2).
+// The saved view state of the layout editor (array 35, object 2): the layouts open
+// as tabs and the last view of each layout.
 //
-// Stand-in: holds nothing yet; the project settings model completes it. Its stored form
-// (no content inside the object's element) is provisional until then.
+// Stored form (inside the object's element): the plan part of AbstractPlanState.
 //
-// Thread: a stored object, read-only once committed; edits work on the
-// calling thread's copy inside an edit transaction.
+// Thread: a stored object, read-only once committed; the operations work on
+// the calling thread's copy inside an edit transaction.
 
 #include "components/lx_engine/LxEngineGlobal.h"
-#include "zephon_core/archive/ObjectBase.h"
+#include "components/lx_engine/programming/AbstractPlanState.h"
 
-class LX_ENGINE_EXPORT LayoutManagerState : public Archive::ObjectBase
+class LX_ENGINE_EXPORT LayoutManagerState : public AbstractPlanState
 {
 public:
     static constexpr int kTypeCode = 261;

@@ -69,8 +69,12 @@ public:
     // controller (types 6, 8 and 9).
     struct TouchStationSettings
     {
-        quint32 stationValue = 0; // the value stored before the name
-        quint32 lastValue = 0;    // the last value of the settings block
+        // The value stored before the name: the number of the controller
+        // that owns the station (as int32; -1 for a station not to convert).
+        quint32 stationValue = 0;
+        // The last value of the settings block: the station's address, the
+        // byte-reversed form of a touch-station device's stored field.
+        quint32 lastValue = 0;
         quint8 screenBrightness = 0;
         quint8 screenInactiveBrightness = 0;
         quint32 screenInactiveTimeout = 0;

@@ -1,6 +1,7 @@
 #include "components/lx_engine/programming/LegacyWebUserAccount.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -8,12 +9,12 @@ namespace {
 const Archive::TypeRegistration s_registration{LegacyWebUserAccount::kRecordTag, "LegacyStreamedData"};
 } // namespace
 
-void LegacyWebUserAccount::load(InStream &)
+void LegacyWebUserAccount::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    stream >> m_credentials >> m_trailingByte;
 }
 
-void LegacyWebUserAccount::save(OutStream &) const
+void LegacyWebUserAccount::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    stream << m_credentials << m_trailingByte;
 }

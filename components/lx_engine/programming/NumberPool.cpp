@@ -72,16 +72,18 @@ quint32 NumberPool::peekNext() const
     return nextCandidate();
 }
 
-void NumberPool::take(quint32 number, bool moveHint)
+NumberPool::TakeResult NumberPool::take(quint32 number, bool moveHint)
 {
     if (number >= m_freeBits.size())
-        return;
-    if (m_freeBits.test(number)) {
+        return TakeResult::OutOfRange;
+    const bool wasFree = m_freeBits.test(number);
+    if (wasFree) {
         m_freeBits.reset(number);
         ++m_takenCount;
     }
     if (moveHint)
         moveHintTo(number);
+    return wasFree ? TakeResult::Taken : TakeResult::AlreadyTaken;
 }
 
 void NumberPool::release(quint32 number)

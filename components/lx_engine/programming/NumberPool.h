@@ -50,10 +50,17 @@ public:
     quint32 takeNext();
     // What takeNext would return; takes nothing.
     quint32 peekNext() const;
+    enum class TakeResult {
+        Taken,        // it was free; now taken and counted
+        AlreadyTaken, // it was taken before (0 always is); not counted again
+        OutOfRange,   // at or above the size; nothing changed
+    };
+
     // Marks `number` taken and counts it; with `moveHint` the hint becomes
     // the number (0 for the top number). A number outside the pool changes
-    // nothing; one already taken is not counted again.
-    void take(quint32 number, bool moveHint);
+    // nothing; one already taken is not counted again, so the count always
+    // equals the taken bits and a release never frees a number still held.
+    TakeResult take(quint32 number, bool moveHint);
     // Frees a taken number; nothing for a free number, 0 or one outside the
     // pool.
     void release(quint32 number);

@@ -2,12 +2,16 @@
 
 #include "zephon_core/archive/ArchiveValueTypes.h"
 #include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/ObjectAccess.h"
+#include "zephon_core/archive/ObjectEdit.h"
+#include "zephon_core/archive/ObjectPtr.h"
 #include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/StreamCodes.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 namespace {
 const Archive::TypeRegistration s_registration{ObjectFolder::kTypeCode, "ObjectFolder", &Archive::factoryOf<ObjectFolder>};
@@ -37,54 +41,102 @@ int removeValue(std::vector<T> &list, const T &value, Equal equal)
 }
 } // namespace
 
-bool ObjectFolder::sameItem(const Archive::ObjectTag &a, const Archive::ObjectTag &b)
+bool ObjectFolder::sameMember(const Archive::ObjectTag &a, const Archive::ObjectTag &b)
 {
     return a.databaseId() == b.databaseId() && a.arrayId() == b.arrayId() && a.objectNumber() == b.objectNumber();
 }
 
-int ObjectFolder::addItem(const Archive::ObjectTag &item, int position)
+int ObjectFolder::insertMember(const Archive::ObjectTag &member, int index)
 {
-    return insertUnique(m_items, item, position, &ObjectFolder::sameItem);
+    return insertUnique(m_members, member, index, &ObjectFolder::sameMember);
 }
 
-int ObjectFolder::removeItem(const Archive::ObjectTag &item)
+int ObjectFolder::removeMember(const Archive::ObjectTag &member)
 {
-    return removeValue(m_items, item, &ObjectFolder::sameItem);
+    return removeValue(m_members, member, &ObjectFolder::sameMember);
 }
 
-int ObjectFolder::insertChild(qint32 folder, int position)
+int ObjectFolder::insertChildFolder(qint32 folder, int index)
 {
-    return insertUnique(m_children, folder, position, std::equal_to<qint32>());
+    return insertUnique(m_children, folder, index, std::equal_to<qint32>());
 }
 
-int ObjectFolder::removeChild(qint32 folder)
+int ObjectFolder::removeChildFolder(qint32 folder)
 {
     return removeValue(m_children, folder, std::equal_to<qint32>());
 }
 
-void ObjectFolder::clear()
+void ObjectFolder::clearContents()
 {
-    m_items.clear();
+    m_members.clear();
     m_children.clear();
+}
+
+bool ObjectFolder::isAncestor(Archive::ArrayId arrayId, qint32 folder, qint32 start, Archive::DatabaseId databaseId)
+{
+    std::set<qint32> visited{start};
+    qint32 current = start;
+    for (;;) {
+        const Archive::ConstObjectPtr<ObjectFolder> object(
+            Archive::getObjectInContext(arrayId, Archive::ObjectId(current), databaseId));
+        if (!object)
+            return false;
+        const qint32 parent = object->parent();
+        if (parent == kNoParent)
+            return false;
+        if (parent == folder)
+            return true;
+        if (!visited.insert(parent).second)
+            return false;
+        current = parent;
+    }
+}
+
+bool ObjectFolder::moveFolder(Archive::ArrayId arrayId, qint32 folder, qint32 newParent, int index,
+                              Archive::DatabaseId databaseId)
+{
+    const Archive::ConstObjectPtr<ObjectFolder> moved(
+        Archive::getObjectInContext(arrayId, Archive::ObjectId(folder), databaseId));
+    const Archive::ConstObjectPtr<ObjectFolder> target(
+        Archive::getObjectInContext(arrayId, Archive::ObjectId(newParent), databaseId));
+    if (!moved || !target || moved->parent() == kNoParent)
+        return false;
+    // A folder under itself, or under one of its descendants, would cut the
+    // subtree off its root and make the parent chain circular.
+    if (newParent == folder || isAncestor(arrayId, folder, newParent, databaseId))
+        return false;
+
+    const qint32 oldParent = moved->parent();
+    if (oldParent != kNoParent) {
+        const Archive::ObjectPtr<ObjectFolder> previous(
+            Archive::editObject(arrayId, Archive::ObjectId(oldParent), databaseId));
+        if (previous)
+            previous->removeChildFolder(folder);
+    }
+    const Archive::ObjectPtr<ObjectFolder> parent(Archive::editObject(arrayId, Archive::ObjectId(newParent), databaseId));
+    parent->insertChildFolder(folder, index);
+    const Archive::ObjectPtr<ObjectFolder> edited(Archive::editObject(arrayId, Archive::ObjectId(folder), databaseId));
+    edited->setParent(newParent);
+    return true;
 }
 
 void ObjectFolder::load(InStream &stream)
 {
-    m_items.clear();
+    m_members.clear();
     m_children.clear();
     stream >> m_name;
 
     stream.beginElement(StreamCode::QtList);
-    const quint32 itemCount = Archive::Internal::readCount(stream, StreamCode::QtList);
-    m_items.reserve(std::min(itemCount, Archive::kReserveStep));
-    for (quint32 i = 0; i < itemCount; ++i) {
+    const quint32 memberCount = Archive::Internal::readCount(stream, StreamCode::QtList);
+    m_members.reserve(std::min(memberCount, Archive::kReserveStep));
+    for (quint32 i = 0; i < memberCount; ++i) {
         quint32 array = 0;
         quint32 object = 0;
         quint32 database = 0;
         stream.beginElement(StreamCode::ObjectTag);
         stream >> array >> object >> database;
         stream.endElement(StreamCode::ObjectTag);
-        m_items.emplace_back(qint32(database), qint32(array), qint32(object));
+        m_members.emplace_back(qint32(database), qint32(array), qint32(object));
     }
     stream.endElement(StreamCode::QtList);
 
@@ -108,10 +160,10 @@ void ObjectFolder::save(OutStream &stream) const
     stream << m_name;
 
     stream.beginElement(StreamCode::QtList, true);
-    stream << quint32(m_items.size());
-    for (const Archive::ObjectTag &item : m_items) {
+    stream << quint32(m_members.size());
+    for (const Archive::ObjectTag &member : m_members) {
         stream.beginElement(StreamCode::ObjectTag, true);
-        stream << quint32(item.arrayId()) << quint32(item.objectNumber()) << quint32(item.databaseId());
+        stream << quint32(member.arrayId()) << quint32(member.objectNumber()) << quint32(member.databaseId());
         stream.endElement(StreamCode::ObjectTag);
     }
     stream.endElement(StreamCode::QtList);

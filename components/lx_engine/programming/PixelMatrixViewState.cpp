@@ -6,12 +6,14 @@ namespace {
 const Archive::TypeRegistration s_registration{PixelMatrixViewState::kTypeCode, "PixelMatrixViewState", &Archive::factoryOf<PixelMatrixViewState>};
 } // namespace
 
-void PixelMatrixViewState::load(InStream &)
+void PixelMatrixViewState::load(InStream &stream)
 {
+    loadPlanState(stream);
 }
 
-void PixelMatrixViewState::save(OutStream &) const
+void PixelMatrixViewState::save(OutStream &stream) const
 {
+    savePlanState(stream);
 }
 
 int PixelMatrixViewState::typeId() const

@@ -1,15 +1,17 @@
 #pragma once
 
-// The saved item mask of the layout plan (array 35, object 14).
+// A set of numbers kept for the layout plan (array 35, object 14); stored
+// and copied with the project only.
 //
-// Stand-in: holds nothing yet; the project settings model completes it. Its stored form
-// (no content inside the object's element) is provisional until then.
+// Stored form (inside the object's element): set of uint32.
 //
-// Thread: a stored object, read-only once committed; edits work on the
-// calling thread's copy inside an edit transaction.
+// Thread: a stored object, read-only once committed; the operations work on
+// the calling thread's copy inside an edit transaction.
 
 #include "components/lx_engine/LxEngineGlobal.h"
 #include "zephon_core/archive/ObjectBase.h"
+
+#include <set>
 
 class LX_ENGINE_EXPORT PlanItemMaskState : public Archive::ObjectBase
 {
@@ -17,9 +19,15 @@ public:
     static constexpr int kTypeCode = 520;
     static constexpr Archive::ArrayId kArrayId = 35;
 
+    const std::set<quint32> &numbers() const { return m_numbers; }
+    void setNumbers(const std::set<quint32> &numbers) { m_numbers = numbers; }
+
     void load(InStream &stream) override;
     void save(OutStream &stream) const override;
     int typeId() const override;
     // A copy with no object id, for editing.
     std::unique_ptr<Archive::ObjectBase> clone() const override;
+
+private:
+    std::set<quint32> m_numbers;
 };

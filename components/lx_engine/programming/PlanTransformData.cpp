@@ -1,6 +1,7 @@
 #include "components/lx_engine/programming/PlanTransformData.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -8,12 +9,16 @@ namespace {
 const Archive::TypeRegistration s_registration{PlanTransformData::kRecordTag, "PlanTransformData"};
 } // namespace
 
-void PlanTransformData::load(InStream &)
+void PlanTransformData::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    stream >> m_zoom >> m_centre;
+    if (stream.version() >= kValidFlagVersion)
+        stream >> m_isValid;
+    else
+        m_isValid = true; // older views always stored a centre
 }
 
-void PlanTransformData::save(OutStream &) const
+void PlanTransformData::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    stream << m_zoom << m_centre << m_isValid;
 }

@@ -3,6 +3,8 @@
 #include "zephon_core/archive/ArchiveValueTypes.h"
 #include "zephon_core/archive/InStream.h"
 #include "zephon_core/archive/ObjectAccess.h"
+#include "zephon_core/archive/ObjectEdit.h"
+#include "zephon_core/archive/ObjectPtr.h"
 #include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
@@ -55,4 +57,16 @@ QString playbackGroupDisplayName(qint32 groupNumber, bool withNumber, bool *name
     if (withNumber)
         text = QStringLiteral("%1: %2").arg(groupNumber).arg(text);
     return text;
+}
+
+void createDefaultPlaybackGroups(Archive::DatabaseId databaseId)
+{
+    constexpr int kDefaultGroupCount = 8;
+    for (int n = 1; n <= kDefaultGroupCount; ++n) {
+        auto group = Archive::ObjectPtr<PlaybackGroup>::make();
+        group->setNumber(n);
+        group->setName(QString(QChar(char16_t(u'A' + n - 1))));
+        Archive::ObjectId id = Archive::kAnyObject;
+        Archive::createObject(PlaybackGroup::kArrayId, id, group, databaseId);
+    }
 }

@@ -49,3 +49,9 @@ private:
 // empty text for -1 (no group) and for a number that holds no playback group.
 LX_ENGINE_EXPORT QString playbackGroupDisplayName(qint32 groupNumber, bool withNumber, bool *nameWasEmpty = nullptr,
                                                   Archive::DatabaseId databaseId = Archive::kCurrentDatabase);
+
+// Adds the eight default playback groups "A" to "H", numbered 1 to 8, each
+// at the next free object number of array 54, through the calling thread's
+// open edit transaction on `databaseId` (new projects and the load migration
+// of projects older than playback groups).
+LX_ENGINE_EXPORT void createDefaultPlaybackGroups(Archive::DatabaseId databaseId);

@@ -1,9 +1,12 @@
 #include "components/lx_engine/programming/ProjectProvenance.h"
 
+#include "zephon_core/archive/ArchiveValueTypes.h"
 #include "zephon_core/archive/InStream.h"
 #include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/StreamCodes.h"
 #include "zephon_core/archive/TypeRegistry.h"
+
+#include <limits>
 
 namespace {
 const Archive::TypeRegistration s_registration{ProjectProvenance::kTypeCode, "ProjectProvenance",
@@ -12,13 +15,14 @@ const Archive::TypeRegistration s_registration{ProjectProvenance::kTypeCode, "Pr
 
 void ProjectProvenance::append(const ProvenanceRecord &record)
 {
-    const quint32 number = lastNumber() + 1;
+    const qint32 last = lastNumber();
+    const qint32 number = last == std::numeric_limits<qint32>::max() ? last : last + 1;
     if (!m_records.empty() && m_records.rbegin()->second == record)
         m_records.erase(std::prev(m_records.end()));
     m_records[number] = record;
 }
 
-quint32 ProjectProvenance::lastNumber() const
+qint32 ProjectProvenance::lastNumber() const
 {
     return m_records.empty() ? 0 : m_records.rbegin()->first;
 }
@@ -27,16 +31,13 @@ void ProjectProvenance::load(InStream &stream)
 {
     m_records.clear();
     stream.beginElement(StreamCode::Map);
-    quint32 count = 0;
-    stream >> count;
+    const quint32 count = Archive::Internal::readCount(stream, StreamCode::Map);
     for (quint32 i = 0; i < count; ++i) {
         quint32 number = 0;
         ProvenanceRecord record;
         stream >> number;
-        stream.beginElement(ProvenanceRecord::kTypeCode);
-        record.load(stream);
-        stream.endElement(ProvenanceRecord::kTypeCode);
-        m_records[number] = std::move(record);
+        Archive::readRecord(stream, ProvenanceRecord::kTypeCode, record);
+        m_records[qint32(number)] = std::move(record);
     }
     stream.endElement(StreamCode::Map);
 }
@@ -46,10 +47,8 @@ void ProjectProvenance::save(OutStream &stream) const
     stream.beginElement(StreamCode::Map, true);
     stream << quint32(m_records.size());
     for (const auto &[number, record] : m_records) {
-        stream << number;
-        stream.beginElement(ProvenanceRecord::kTypeCode, true);
-        record.save(stream);
-        stream.endElement(ProvenanceRecord::kTypeCode);
+        stream << quint32(number);
+        Archive::writeRecord(stream, ProvenanceRecord::kTypeCode, record);
     }
     stream.endElement(StreamCode::Map);
 }

@@ -9,20 +9,29 @@ namespace {
 const Archive::TypeRegistration s_registration{ProvenanceRecord::kTypeCode, "ProvenanceRecord"};
 } // namespace
 
+SoftwareVersion ProvenanceRecord::versionFromStoredBytes(const QByteArray &bytes)
+{
+    const auto byteAt = [&](qsizetype index) { return index < bytes.size() ? quint8(bytes.at(index)) : quint8(0); };
+    SoftwareVersion version(byteAt(0), byteAt(1), byteAt(2), byteAt(3));
+    if (version.tag >= 1 && version.tag <= SoftwareVersion::kNumberMask)
+        version.tag = 0;
+    return version;
+}
+
 void ProvenanceRecord::save(OutStream &stream) const
 {
-    stream << version.toUInt32() << revision << formatVersion << operatingSystem;
+    stream << version.toBytes() << revision << formatVersion << operatingSystem;
 }
 
 void ProvenanceRecord::load(InStream &stream)
 {
-    quint32 packed = 0;
-    stream >> packed >> revision >> formatVersion >> operatingSystem;
-    version = SoftwareVersion::fromUInt32(packed);
+    QByteArray versionBytes;
+    stream >> versionBytes >> revision >> formatVersion >> operatingSystem;
+    version = versionFromStoredBytes(versionBytes);
 }
 
 bool operator==(const ProvenanceRecord &a, const ProvenanceRecord &b)
 {
-    return a.version.toUInt32() == b.version.toUInt32() && a.revision == b.revision
-           && a.formatVersion == b.formatVersion && a.operatingSystem == b.operatingSystem;
+    return a.version == b.version && a.revision == b.revision && a.formatVersion == b.formatVersion
+           && a.operatingSystem == b.operatingSystem;
 }

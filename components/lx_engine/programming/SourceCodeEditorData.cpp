@@ -1,6 +1,7 @@
 #include "components/lx_engine/programming/SourceCodeEditorData.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -8,12 +9,12 @@ namespace {
 const Archive::TypeRegistration s_registration{SourceCodeEditorData::kRecordTag, "SourceCodeEditorData"};
 } // namespace
 
-void SourceCodeEditorData::load(InStream &)
+void SourceCodeEditorData::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    stream >> m_verticalScroll >> m_cursorPosition >> m_anchorPosition;
 }
 
-void SourceCodeEditorData::save(OutStream &) const
+void SourceCodeEditorData::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    stream << m_verticalScroll << m_cursorPosition << m_anchorPosition;
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-// Where the script editor was left in one script: scroll value, cursor and
-// anchor (-1 none).
+// Where the script editor was left in one script: the vertical scroll value,
+// the cursor position and the anchor position (-1 none). Restoring selects
+// the text between anchor and cursor when both are set.
 //
-// Placeholder: constructs with its factory defaults; the project-settings and
-// view-state model completes it. Until then its stored form is refused (load
-// and save throw, see UnbuiltStoredForm.h).
+// Stored form (inside element kRecordTag): three int32 in that order.
 //
 // Thread: a plain value; that of its owner.
 
@@ -19,12 +18,17 @@ class LX_ENGINE_EXPORT SourceCodeEditorData
 public:
     static constexpr int kRecordTag = 285;
 
+    SourceCodeEditorData() = default;
+    SourceCodeEditorData(qint32 verticalScroll, qint32 cursorPosition, qint32 anchorPosition)
+        : m_verticalScroll(verticalScroll), m_cursorPosition(cursorPosition), m_anchorPosition(anchorPosition)
+    {
+    }
+
     qint32 verticalScroll() const { return m_verticalScroll; }
     qint32 cursorPosition() const { return m_cursorPosition; }
     qint32 anchorPosition() const { return m_anchorPosition; }
 
-    // The fields inside the owner's element; both refuse until the record
-    // is built.
+    // The fields inside the owner's element.
     void load(InStream &stream);
     void save(OutStream &stream) const;
 

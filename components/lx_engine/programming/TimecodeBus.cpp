@@ -1,6 +1,7 @@
 #include "components/lx_engine/programming/TimecodeBus.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -8,12 +9,12 @@ namespace {
 const Archive::TypeRegistration s_registration{TimecodeBus::kRecordTag, "TimecodeBuses"};
 } // namespace
 
-void TimecodeBus::load(InStream &)
+void TimecodeBus::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    stream >> m_isInUse >> m_regenerateFrames >> m_ignoreJumpFrames;
 }
 
-void TimecodeBus::save(OutStream &) const
+void TimecodeBus::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    stream << m_isInUse << m_regenerateFrames << m_ignoreJumpFrames;
 }

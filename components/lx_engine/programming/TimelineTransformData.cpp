@@ -1,6 +1,7 @@
 #include "components/lx_engine/programming/TimelineTransformData.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -8,12 +9,12 @@ namespace {
 const Archive::TypeRegistration s_registration{TimelineTransformData::kRecordTag, "TimelineTransformData"};
 } // namespace
 
-void TimelineTransformData::load(InStream &)
+void TimelineTransformData::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    stream >> m_start >> m_end;
 }
 
-void TimelineTransformData::save(OutStream &) const
+void TimelineTransformData::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    stream << m_start << m_end;
 }

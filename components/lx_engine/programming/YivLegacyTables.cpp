@@ -112,27 +112,4 @@ void writePairSets(OutStream &stream, const PairSets &table)
     stream.endElement(StreamCode::Map);
 }
 
-void readPairTexts(InStream &stream, PairTexts &table)
-{
-    table.clear();
-    stream.beginElement(StreamCode::Map);
-    const quint32 count = Archive::Internal::readCount(stream, StreamCode::Map);
-    for (quint32 i = 0; i < count; ++i) {
-        std::pair<qint32, qint32> key;
-        QString text;
-        stream >> key.first >> key.second >> text;
-        table[key] = text;
-    }
-    stream.endElement(StreamCode::Map);
-}
-
-void writePairTexts(OutStream &stream, const PairTexts &table)
-{
-    stream.beginElement(StreamCode::Map, true);
-    stream << quint32(table.size());
-    for (const auto &[key, text] : table)
-        stream << key.first << key.second << text;
-    stream.endElement(StreamCode::Map);
-}
-
 } // namespace Yiv

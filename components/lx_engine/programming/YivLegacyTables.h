@@ -11,8 +11,6 @@
 //       element NodeKey (380) and one QString, the password
 //   pair sets: element "map" (8): count, then per entry int32 key and an
 //       element "set" (9) holding a count and that many int32 pairs, bare
-//   pair texts: element "map" (8): count, then per entry two int32 (the pair)
-//       and a QString
 //
 // Every reader clears its table first; an entry whose key is already present
 // is read over the earlier one. Counts above Archive::kMaxStoredCount fail
@@ -41,7 +39,6 @@ using CredentialsTable = std::map<CredentialsKey, PasswordEntry>;
 // The password of each controller, as streams before the current form keep it.
 using LegacyCredentialsTable = std::map<CredentialsKey, QString>;
 using PairSets = std::map<qint32, std::set<std::pair<qint32, qint32>>>;
-using PairTexts = std::map<std::pair<qint32, qint32>, QString>;
 
 LX_ENGINE_EXPORT void readCredentials(InStream &stream, CredentialsTable &table);
 // The current form, in key order; the key texts are not stored.
@@ -54,8 +51,5 @@ LX_ENGINE_EXPORT void convertLegacyCredentials(const LegacyCredentialsTable &leg
 LX_ENGINE_EXPORT void readPairSets(InStream &stream, PairSets &table);
 // In key order, the pairs of each set in set order.
 LX_ENGINE_EXPORT void writePairSets(OutStream &stream, const PairSets &table);
-LX_ENGINE_EXPORT void readPairTexts(InStream &stream, PairTexts &table);
-// In key order.
-LX_ENGINE_EXPORT void writePairTexts(OutStream &stream, const PairTexts &table);
 
 } // namespace Yiv

@@ -1,6 +1,5 @@
 #include "components/lx_engine/programming/YivPanoramaViewState.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -9,14 +8,14 @@ const Archive::TypeRegistration s_registration{Yiv::PanoramaViewState::kTypeCode
 
 namespace Yiv {
 
-void PanoramaViewState::load(InStream &)
+void PanoramaViewState::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    loadPlanState(stream);
 }
 
-void PanoramaViewState::save(OutStream &) const
+void PanoramaViewState::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    savePlanState(stream);
 }
 
 int PanoramaViewState::typeId() const

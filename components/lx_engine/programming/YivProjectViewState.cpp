@@ -1,6 +1,8 @@
 #include "components/lx_engine/programming/YivProjectViewState.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/ArchiveValueTypes.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -9,14 +11,22 @@ const Archive::TypeRegistration s_registration{Yiv::ProjectViewState::kTypeCode,
 
 namespace Yiv {
 
-void ProjectViewState::load(InStream &)
+void ProjectViewState::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    std::map<quint16, qint32> widths;
+    quint16 number = 0;
+    bool flag = false;
+    Archive::readValue(stream, widths);
+    stream >> number >> flag;
+    m_widths = std::move(widths);
+    m_number = number;
+    m_flag = flag;
 }
 
-void ProjectViewState::save(OutStream &) const
+void ProjectViewState::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    Archive::writeValue(stream, m_widths);
+    stream << m_number << m_flag;
 }
 
 int ProjectViewState::typeId() const

@@ -1,10 +1,12 @@
 #pragma once
 
-// The legacy project view state: pane widths, a number and a flag.
+// The project view state of the oldest project format (type 353, registered
+// name "Yiv"): pane widths, a number and a flag. Never created; read and
+// written again so that such projects keep it.
 //
-// Placeholder: constructs with its factory defaults; the project-settings and
-// view-state model completes it. Until then its stored form is refused (load
-// and save throw, see UnbuiltStoredForm.h).
+// Stored form (inside the object's element): map (8) of uint16 pane to int32
+// width, as the patch view state keeps its pane widths; uint16 number; bool
+// flag.
 //
 // Thread: a stored object, read-only once committed; edits work on the calling
 // thread's copy inside an edit transaction.
@@ -24,6 +26,9 @@ public:
     const std::map<quint16, qint32> &widths() const { return m_widths; }
     quint16 number() const { return m_number; }
     bool flag() const { return m_flag; }
+    void setWidths(const std::map<quint16, qint32> &widths) { m_widths = widths; }
+    void setNumber(quint16 number) { m_number = number; }
+    void setFlag(bool flag) { m_flag = flag; }
 
     void load(InStream &stream) override;
     void save(OutStream &stream) const override;

@@ -1,6 +1,7 @@
 #include "components/lx_engine/programming/YivScheduleViewState.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -9,14 +10,20 @@ const Archive::TypeRegistration s_registration{Yiv::ScheduleViewState::kTypeCode
 
 namespace Yiv {
 
-void ScheduleViewState::load(InStream &)
+void ScheduleViewState::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    LocationData location;
+    stream.beginElement(LocationData::kTypeCode);
+    location.load(stream);
+    stream.endElement(LocationData::kTypeCode);
+    m_location = location;
 }
 
-void ScheduleViewState::save(OutStream &) const
+void ScheduleViewState::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    stream.beginElement(LocationData::kTypeCode, true);
+    m_location.save(stream);
+    stream.endElement(LocationData::kTypeCode);
 }
 
 int ScheduleViewState::typeId() const

@@ -1,10 +1,11 @@
 #pragma once
 
-// The legacy schedule view state: one site location.
+// The schedule view state of the oldest project format (type 379,
+// registered name "Yiv"): one site location. Never created; read and written
+// again so that such projects keep it.
 //
-// Placeholder: constructs with its factory defaults; the project-settings and
-// view-state model completes it. Until then its stored form is refused (load
-// and save throw, see UnbuiltStoredForm.h).
+// Stored form (inside the object's element): the LocationData record framed
+// by its structure code 378.
 //
 // Thread: a stored object, read-only once committed; edits work on the calling
 // thread's copy inside an edit transaction.
@@ -21,6 +22,7 @@ public:
     static constexpr int kTypeCode = 379;
 
     const LocationData &location() const { return m_location; }
+    void setLocation(const LocationData &location) { m_location = location; }
 
     void load(InStream &stream) override;
     void save(OutStream &stream) const override;

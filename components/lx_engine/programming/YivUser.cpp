@@ -1,6 +1,7 @@
 #include "components/lx_engine/programming/YivUser.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
@@ -9,14 +10,22 @@ const Archive::TypeRegistration s_registration{Yiv::User::kTypeCode, "Yiv", &Arc
 
 namespace Yiv {
 
-void User::load(InStream &)
+void User::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    stream >> m_name >> m_firstByte >> m_secondByte;
+    m_credentialData.clear();
+    if (stream.version() >= kCredentialDataVersion) {
+        stream >> m_credentialData;
+    } else {
+        // The older text in this place is not kept.
+        QString dropped;
+        stream >> dropped;
+    }
 }
 
-void User::save(OutStream &) const
+void User::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kTypeCode);
+    stream << m_name << m_firstByte << m_secondByte << m_credentialData;
 }
 
 int User::typeId() const

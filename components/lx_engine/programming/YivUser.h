@@ -1,10 +1,13 @@
 #pragma once
 
-// A legacy user account of a sibling program's project model.
+// A legacy user account of a sibling program's project model. The system
+// never creates one and never interprets its fields: it only keeps, copies
+// and writes back what a loaded project holds.
 //
-// Placeholder: constructs with its factory defaults; the project-settings and
-// view-state model completes it. Until then its stored form is refused (load
-// and save throw, see UnbuiltStoredForm.h).
+// Stored form (current): QString name, uint8 first byte, uint8 second byte,
+// QByteArray credential data. Streams of version kCredentialDataVersion - 1
+// and older hold a QString in the credential data's place; it is read and
+// dropped and the credential data stays empty.
 //
 // Thread: a stored object, read-only once committed; edits work on the calling
 // thread's copy inside an edit transaction.
@@ -21,6 +24,8 @@ class LX_ENGINE_EXPORT User : public Archive::ObjectBase
 {
 public:
     static constexpr int kTypeCode = 405;
+    // The first stream version that stores the credential data.
+    static constexpr quint16 kCredentialDataVersion = 189;
 
     const QString &name() const { return m_name; }
     quint8 firstByte() const { return m_firstByte; }
@@ -28,6 +33,12 @@ public:
     // Never interpreted.
     const QByteArray &credentialData() const { return m_credentialData; }
 
+    void setName(const QString &name) { m_name = name; }
+    void setFirstByte(quint8 value) { m_firstByte = value; }
+    void setSecondByte(quint8 value) { m_secondByte = value; }
+    void setCredentialData(const QByteArray &data) { m_credentialData = data; }
+
+    // Load replaces every field; stream errors pass on.
     void load(InStream &stream) override;
     void save(OutStream &stream) const override;
     int typeId() const override;

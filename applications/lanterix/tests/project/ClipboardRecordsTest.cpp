@@ -211,23 +211,25 @@ TEST_F(StaticSceneFromProject, BuildsFromTheSceneAndItsCustomValues)
     EXPECT_TRUE(record == before);
 }
 
-TEST_F(StaticSceneFromProject, SceneWithMoreThan255CustomValuesIsRefused)
+// The project refuses a 256th custom property of a kind, so a scene carries
+// at most 255 values: the largest drag record the format holds.
+TEST_F(StaticSceneFromProject, SceneWithTheMostCustomValuesIsTaken)
 {
     edit([&] {
         add(1, Archive::ObjectPtr<StaticScene>::make());
         auto properties = Archive::ObjectPtr<CustomProperties>::make();
-        for (int i = 0; i < 256; ++i) {
+        for (int i = 0; i < 255; ++i) {
             properties->addName(6, QString::number(i));
             properties->setValue(6, 1, QString::number(i), QStringLiteral("v"));
         }
+        EXPECT_THROW(properties->addName(6, QStringLiteral("one too many")), std::length_error);
         Archive::ObjectId id = 10;
         Archive::createObject(0, id, properties, m_db);
     });
     StaticSceneDragRecord record;
     QString error;
-    EXPECT_FALSE(record.fromObject(Archive::ObjectRef(6, 1, m_db), &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("256 custom property values"))) << error.toStdString();
-    EXPECT_TRUE(record.customValues.isEmpty());
+    EXPECT_TRUE(record.fromObject(Archive::ObjectRef(6, 1, m_db), &error)) << error.toStdString();
+    EXPECT_EQ(record.customValues.size(), 255);
 }
 
 // ------------------------------------------------------ copied timeline elements

@@ -1,12 +1,23 @@
 #include "applications/lanterix/project/TanselLanterixProject.h"
 
+#include "applications/lanterix/ProjectDatabaseFormat.h"
+#include "components/lx_engine/programming/ColourDataState.h"
+#include "zephon_core/archive/ArrayTransponder.h"
+#include "zephon_core/archive/DatabaseFiles.h"
+#include "zephon_core/archive/DatabaseRegistry.h"
+#include "zephon_core/archive/ObjectAccess.h"
+#include "zephon_core/archive/ObjectEdit.h"
+#include "zephon_core/archive/OpenParams.h"
+#include "zephon_core/archive/Transaction.h"
 #include "zephon_core/io/FileArchive.h"
 #include "zephon_core/tests/io/IoTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QLockFile>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
@@ -161,6 +172,7 @@ TEST(TanselLanterixProject, AsksBeforeBreakingAForeignLock)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(writeFile(lockPath, foreignLock));
+        ASSERT_TRUE(writeFile(folder + QStringLiteral("/gobos/stale.png"), "old"));
         TanselLanterixProject project(true);
         int asked = 0;
         project.setMessageBoxRunner([&](QMessageBox &box) -> QAbstractButton * {
@@ -185,6 +197,134 @@ TEST(TanselLanterixProject, AsksBeforeBreakingAForeignLock)
         EXPECT_EQ(asked, 1);
         if (c.result == WorkingFolder::kOpenLockNotBroken) {
             EXPECT_EQ(readFile(lockPath), foreignLock) << "a lock not broken stays";
+            EXPECT_EQ(readFile(folder + QStringLiteral("/gobos/stale.png")), "old") << "nothing was unpacked";
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/gobos/stale.png")));
         }
     }
+}
+
+TEST(TanselLanterixProject, HoldsTheWorkingFolderLockWhileOpen)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("show.ql2"));
+    ASSERT_TRUE(writeFile(path, projectFile(headerBytes(designHeader()))));
+    QString lockPath;
+    {
+        TanselLanterixProject project(true);
+        ASSERT_EQ(project.open(path, nullptr), WorkingFolder::kOpenSucceeded);
+        lockPath = project.folderPath() + QStringLiteral("/.lock");
+        QLockFile other(lockPath);
+        EXPECT_FALSE(other.tryLock(0)) << "another opener finds the folder locked";
+        EXPECT_EQ(other.error(), QLockFile::LockFailedError);
+    }
+    const auto removeFolder = qScopeGuard([&] { QDir(QFileInfo(lockPath).path()).removeRecursively(); });
+    EXPECT_FALSE(QFileInfo::exists(lockPath)) << "closing releases the lock";
+    QLockFile after(lockPath);
+    EXPECT_TRUE(after.tryLock(0));
+}
+
+TEST(TanselLanterixProject, ClearsOnlyTheFoldersTheContainerRewritesBeforeUnpacking)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("show.ql2"));
+    ASSERT_TRUE(writeFile(path, projectFile(headerBytes(designHeader()))));
+    QString folder;
+    {
+        TanselLanterixProject first(true);
+        ASSERT_EQ(first.open(path, nullptr), WorkingFolder::kOpenSucceeded);
+        folder = first.folderPath();
+    }
+    const auto removeFolder = qScopeGuard([&] { QDir(folder).removeRecursively(); });
+    const QStringList cleared{"archive.qeva", "io_modules", "web_interface", "custom_theme", "custom_certificate",
+                              "gobos"};
+    const QStringList kept{"framearrays", "media_images", "dmx_recordings", "interfacefonts"};
+    for (const QString &name : cleared + kept)
+        ASSERT_TRUE(writeFile(folder + QLatin1Char('/') + name + QStringLiteral("/stale.bin"), "old"));
+
+    TanselLanterixProject second(true);
+    ASSERT_EQ(second.open(path, nullptr), WorkingFolder::kOpenSucceeded) << second.errorText().toStdString();
+    ASSERT_EQ(second.folderPath(), folder);
+    for (const QString &name : cleared)
+        EXPECT_FALSE(QFileInfo::exists(folder + QLatin1Char('/') + name + QStringLiteral("/stale.bin"))) << qPrintable(name);
+    for (const QString &name : kept)
+        EXPECT_EQ(readFile(folder + QLatin1Char('/') + name + QStringLiteral("/stale.bin")), "old") << qPrintable(name);
+    EXPECT_EQ(readFile(folder + QStringLiteral("/resources/a.png")), "png");
+}
+
+namespace {
+
+// A project with a new, empty project database of its own.
+class ProjectColours : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_id = Archive::createDatabase(
+            makeProjectFormatInfo(Archive::FormatInfo::kAutoSaveDisabled, Archive::FormatInfo::kAutoSaveDisabled),
+            projectSectionTable());
+        Archive::OpenParams params;
+        params.path = m_folder.filePath(QStringLiteral("archive.qeva"));
+        params.mustExist = false;
+        Archive::openDatabase(params, m_id);
+        m_project.setDatabaseId(m_id);
+    }
+    void TearDown() override { Archive::closeDatabase(m_id); }
+
+    Archive::ConstObjectPtr<ColourDataState> state() const { return Archive::getObject<ColourDataState>(0, m_id); }
+
+    QTemporaryDir m_folder;
+    Archive::DatabaseId m_id = Archive::kNoDatabase;
+    TanselLanterixProject m_project{false};
+};
+
+} // namespace
+
+TEST_F(ProjectColours, StoresTheSwatchAndPaletteInOrderAndMarksTheProjectModified)
+{
+    const std::vector<quint32> swatch{0xFF112233u, 0x80445566u, 0x00778899u};
+    const std::vector<quint32> palette{0xFFFF0000u, 0xFF00FF00u};
+    EXPECT_TRUE(m_project.storeSwatchColours(swatch));
+    EXPECT_TRUE(m_project.isModified());
+    EXPECT_TRUE(m_project.storePaletteColours(palette));
+    ASSERT_TRUE(state());
+    EXPECT_EQ(state()->swatchColours(), swatch);
+    EXPECT_EQ(state()->paletteColours(), palette) << "the palette leaves the swatch alone";
+
+    EXPECT_TRUE(m_project.storeSwatchColours({}));
+    EXPECT_TRUE(state()->swatchColours().empty());
+    EXPECT_EQ(state()->paletteColours(), palette);
+}
+
+TEST_F(ProjectColours, ASwatchChangeDuringChangeDeliveryIsStoredOnceTheEventLoopRuns)
+{
+    Archive::ArrayTransponder transponder(0, m_id);
+    bool storedNow = true;
+    bool paletteStored = true;
+    int deliveries = 0;
+    transponder.setCallback([&](const Archive::ArrayChangeSignal &) {
+        if (++deliveries > 1)
+            return;
+        storedNow = m_project.storeSwatchColours({0xFFABCDEFu});
+        paletteStored = m_project.storePaletteColours({0xFF000001u});
+    });
+    // Any committed edit of array 0 starts a delivery.
+    ASSERT_TRUE(Archive::runTransaction(
+        [&] {
+            Archive::ObjectPtr<ColourDataState> unrelated = Archive::ObjectPtr<ColourDataState>::make();
+            Archive::ObjectId number = 24;
+            Archive::createObject(0, number, unrelated, m_id);
+        },
+        {}, {}, m_id));
+    EXPECT_EQ(deliveries, 1);
+    EXPECT_FALSE(storedNow);
+    EXPECT_FALSE(paletteStored) << "the palette has no queued path";
+    EXPECT_FALSE(state());
+    EXPECT_FALSE(m_project.isModified());
+
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(state());
+    EXPECT_EQ(state()->swatchColours(), (std::vector<quint32>{0xFFABCDEFu}));
+    EXPECT_TRUE(state()->paletteColours().empty());
+    EXPECT_TRUE(m_project.isModified());
 }

@@ -123,12 +123,10 @@ TEST(InterfacePlaceholders, ArchiveClassesAreMadeClonedAndRefusedAsTheirOwnClass
         int code;
         const char *name;
     } rows[] = {
-        {136, "InterfaceConfiguration"}, {138, "InterfaceButton"}, {139, "InterfaceSlider"},
-        {140, "InterfaceColourPicker"},  {141, "InterfaceKeypad"}, {142, "InterfaceLabel"},
-        {143, "InterfaceClock"},         {145, "InterfacePage"},   {146, "InterfacePageSwitcher"},
-        {160, "InterfaceTheme"},         {202, "FontData"},        {295, "InterfaceFont"},
-        {451, "Station"},                {454, "TouchStation"},    {455, "PhysicalStation"},
-        {461, "Theme"},
+        {138, "InterfaceButton"}, {139, "InterfaceSlider"}, {140, "InterfaceColourPicker"},
+        {141, "InterfaceKeypad"}, {142, "InterfaceLabel"},  {143, "InterfaceClock"},
+        {160, "InterfaceTheme"},  {451, "Station"},         {454, "TouchStation"},
+        {455, "PhysicalStation"}, {461, "Theme"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -159,7 +157,7 @@ TEST(InterfacePlaceholders, AbstractBasesAreKnownButNotMade)
     }
 }
 
-TEST(InterfacePlaceholders, SkinPropertiesCloneAsTheirOwnClassAndRefuseTheirStoredForm)
+TEST(InterfacePlaceholders, SkinPropertiesAreMadeAndCloneAsTheirOwnClass)
 {
     // Made through the registry, as an owner makes them from a stored code.
     std::vector<std::unique_ptr<SkinProperty>> properties;
@@ -179,8 +177,6 @@ TEST(InterfacePlaceholders, SkinPropertiesCloneAsTheirOwnClassAndRefuseTheirStor
         EXPECT_FALSE(property.value().isValid());
         EXPECT_TRUE(property.editable());
         EXPECT_EQ(property.clone()->typeId(), code);
-        expectRefused(
-            names[i], code, [&](OutStream &s) { property.save(s); }, [&](InStream &s) { properties[i]->load(s); });
     }
 
     const IntSkinProperty integer;
@@ -200,19 +196,14 @@ TEST(InterfacePlaceholders, ValueRecordsAreRegisteredAndRefuseTheirStoredForm)
         const char *name;
         std::function<void()> check;
     } rows[] = {
-        {135, "InterfaceConfigurationHeader", [] { expectRecordRefused<InterfaceConfigurationHeader>("InterfaceConfigurationHeader"); }},
-        {144, "NavigationButtons", [] { expectRecordRefused<NavigationButtons>("NavigationButtons"); }},
         {147, "SkinTransition", [] { expectRecordRefused<SkinTransition>("SkinTransition"); }},
         {148, "InterfaceSkin", [] { expectRecordRefused<InterfaceSkin>("InterfaceSkin"); }},
         {149, "InterfaceSkinSet", [] { expectRecordRefused<InterfaceSkinSet>("InterfaceSkinSet"); }},
         {150, "SkinPropertyKey", [] { expectRecordRefused<SkinPropertyKey>("SkinPropertyKey"); }},
         {158, "ImageData", [] { expectRecordRefused<ImageData>("ImageData"); }},
         {159, "SharedImageData", [] { expectRecordRefused<SharedImageData>("SharedImageData"); }},
-        {204, "BitmapFont", [] { expectRecordRefused<BitmapFont>("BitmapFont"); }},
-        {205, "LegacyBitmapFontMetrics", [] { expectRecordRefused<LegacyBitmapFontMetrics>("LegacyBitmapFontMetrics"); }},
         {271, "NewInterfacePageData", [] { expectRecordRefused<NewInterfacePageData>("NewInterfacePageData"); }},
         {272, "NavigationButtonData", [] { expectRecordRefused<NavigationButtonData>("NavigationButtonData"); }},
-        {335, "BitmapFont", [] { expectRecordRefused<BitmapGlyph>("BitmapFont"); }},
         {449, "StationModelClass", [] { expectRecordRefused<StationModelClass>("StationModelClass"); }},
         {450, "StationModel", [] { expectRecordRefused<StationModel>("StationModel"); }},
         {452, "PageTemplateType", [] { EXPECT_EQ(StationModelClass::kPageTemplateTypeTag, 452); }},

@@ -5,6 +5,7 @@
 #include "components/lx_engine/tests/output/OldVersionStream.h"
 
 #include "components/lx_engine/appengine/UsageTracker.h"
+#include "components/lx_engine/tests/appengine/UsageTestDatabase.h"
 #include "components/lx_engine/output/IoMInstance.h"
 #include "components/lx_engine/output/IoMTypeTracker.h"
 #include "components/lx_engine/output/IoModule.h"
@@ -523,21 +524,22 @@ TEST(IoMInstance, LoadsOlderFormsAtTheirGates)
 TEST(IoMInstance, CreateNumbersInstancesPerModule)
 {
     const IoModule module = someModule();
-    UsageTracker usage;
+    UsageTestDatabase usage;
+    Archive::Transaction transaction;
 
-    const auto first = IoMInstance::create(module, 3, usage);
+    const auto first = IoMInstance::create(module, 3);
     EXPECT_EQ(first->module(), 3);
     EXPECT_EQ(first->number(), 1u);
     EXPECT_EQ(first->values(), module.defaultInstanceValues());
     EXPECT_EQ(first->secondValue(), -4);
-    EXPECT_EQ(IoMInstance::create(module, 3, usage)->number(), 2u);
-    EXPECT_EQ(IoMInstance::create(module, 8, usage)->number(), 1u); // another module, its own numbers
+    EXPECT_EQ(IoMInstance::create(module, 3)->number(), 2u);
+    EXPECT_EQ(IoMInstance::create(module, 8)->number(), 1u); // another module, its own numbers
 
     // A number taken by hand (a restored instance) is skipped.
-    usage.takeNumber(IoMInstance::kArrayId, 3, false, 3);
-    EXPECT_EQ(IoMInstance::create(module, 3, usage)->number(), 4u);
+    UsageTracker::takeNumber(IoMInstance::kArrayId, 3, false, 3);
+    EXPECT_EQ(IoMInstance::create(module, 3)->number(), 4u);
     for (quint32 expected = 5; expected <= 256; ++expected)
-        ASSERT_EQ(IoMInstance::create(module, 3, usage)->number(), expected);
-    EXPECT_EQ(IoMInstance::create(module, 3, usage)->number(), 0u); // all 256 used
-    EXPECT_EQ(IoMInstance::create(module, 8, usage)->number(), 2u);
+        ASSERT_EQ(IoMInstance::create(module, 3)->number(), expected);
+    EXPECT_EQ(IoMInstance::create(module, 3)->number(), 0u); // all 256 used
+    EXPECT_EQ(IoMInstance::create(module, 8)->number(), 2u);
 }

@@ -2,6 +2,7 @@
 #include "components/lx_engine/tests/output/OldVersionStream.h"
 
 #include "components/lx_engine/appengine/UsageTracker.h"
+#include "components/lx_engine/tests/appengine/UsageTestDatabase.h"
 #include "components/lx_engine/output/PixtureGroup.h"
 #include "zephon_core/archive/StreamCodes.h"
 
@@ -192,8 +193,9 @@ TEST(PixtureGroup, EditingTheMemberList)
 // there.
 TEST(PixtureGroup, CreateTakesNumbersPerContainer)
 {
-    UsageTracker usage;
-    const auto first = PixtureGroup::create(3, 0, usage);
+    UsageTestDatabase usage;
+    Archive::Transaction transaction;
+    const auto first = PixtureGroup::create(3, 0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->number(), 1u);
     EXPECT_EQ(first->container(), 3);
@@ -201,16 +203,16 @@ TEST(PixtureGroup, CreateTakesNumbersPerContainer)
     EXPECT_TRUE(first->members().empty());
     EXPECT_EQ(first->colourTag(), -1);
 
-    const auto chosen = PixtureGroup::create(3, 10, usage);
+    const auto chosen = PixtureGroup::create(3, 10);
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(chosen->number(), 10u);
-    EXPECT_EQ(PixtureGroup::create(3, 10, usage), nullptr); // taken in this container
-    EXPECT_FALSE(usage.isNumberFree(PixtureGroup::kArrayId, 10, 3));
-    EXPECT_EQ(PixtureGroup::create(4, 10, usage)->number(), 10u); // another container
+    EXPECT_EQ(PixtureGroup::create(3, 10), nullptr); // taken in this container
+    EXPECT_FALSE(UsageTracker::isNumberFree(PixtureGroup::kArrayId, 10, 3));
+    EXPECT_EQ(PixtureGroup::create(4, 10)->number(), 10u); // another container
 
     // The search continues past the number given last.
-    EXPECT_EQ(PixtureGroup::create(3, 0, usage)->number(), 11u);
-    EXPECT_EQ(PixtureGroup::create(3, 100000, usage), nullptr); // outside the pool
-    EXPECT_EQ(PixtureGroup::create(3, 99999, usage)->number(), 99999u);
-    EXPECT_EQ(PixtureGroup::create(3, 0, usage)->number(), 2u); // the hint wrapped to the bottom
+    EXPECT_EQ(PixtureGroup::create(3, 0)->number(), 11u);
+    EXPECT_EQ(PixtureGroup::create(3, 100000), nullptr); // outside the pool
+    EXPECT_EQ(PixtureGroup::create(3, 99999)->number(), 99999u);
+    EXPECT_EQ(PixtureGroup::create(3, 0)->number(), 2u); // the hint wrapped to the bottom
 }

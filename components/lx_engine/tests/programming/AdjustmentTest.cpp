@@ -3,6 +3,7 @@
 // a load context, and damaged input.
 
 #include "components/lx_engine/appengine/UsageTracker.h"
+#include "components/lx_engine/tests/appengine/UsageTestDatabase.h"
 #include "components/lx_engine/programming/Adjustment.h"
 #include "components/lx_engine/programming/LegacyStreamedData.h"
 #include "components/lx_engine/tests/ArchiveRoundTrip.h"
@@ -82,8 +83,9 @@ TEST(Adjustment, DefaultsAndTheSharedGeometryBase)
 
 TEST(Adjustment, CreatedFromTheDrawnRectangleWithTheControllersNextNumber)
 {
-    UsageTracker usage;
-    const auto first = Adjustment::create(5, QRectF(1.25, 3.5, 10.6, 4.4), usage);
+    UsageTestDatabase usage;
+    Archive::Transaction transaction;
+    const auto first = Adjustment::create(5, QRectF(1.25, 3.5, 10.6, 4.4));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->number(), 1u);
     EXPECT_EQ(first->controller(), 5);
@@ -91,13 +93,13 @@ TEST(Adjustment, CreatedFromTheDrawnRectangleWithTheControllersNextNumber)
     EXPECT_EQ(first->size, QSize(11, 4));
     EXPECT_EQ(first->objectId(), Archive::kNoObject);
 
-    EXPECT_EQ(Adjustment::create(5, QRectF(0, 0, 1, 1), usage)->number(), 2u);
-    EXPECT_EQ(Adjustment::create(6, QRectF(0, 0, 1, 1), usage)->number(), 1u); // numbers are per controller
+    EXPECT_EQ(Adjustment::create(5, QRectF(0, 0, 1, 1))->number(), 2u);
+    EXPECT_EQ(Adjustment::create(6, QRectF(0, 0, 1, 1))->number(), 1u); // numbers are per controller
 
     // A full pool gives no adjustment.
-    while (usage.takeNextFreeNumber(Adjustment::kArrayId, 7) != 0) {
+    while (UsageTracker::takeNextFreeNumber(Adjustment::kArrayId, 7) != 0) {
     }
-    EXPECT_EQ(Adjustment::create(7, QRectF(0, 0, 1, 1), usage), nullptr);
+    EXPECT_EQ(Adjustment::create(7, QRectF(0, 0, 1, 1)), nullptr);
 }
 
 TEST(Adjustment, RoundTripsInBinaryAndTextAndClonesSharingTheMask)

@@ -8,7 +8,9 @@
 #include <QtCore/QTemporaryDir>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -337,18 +339,105 @@ TEST(Cuelist, DamagedInputFails)
     }
 }
 
-TEST(Cuelist, InlineMacroCountBelowZeroReadsNoMacros)
+// The inline macros of streams up to version 90: an unsigned 16-bit count
+// of bare (kind, value) pairs, read as a version-119 CueMacro reads the same
+// pair; the int32 before the count is superseded by the time read last.
+TEST(Cuelist, InlineMacrosOfTheOldestForm)
 {
-    // The inline form's count is signed 16-bit: a negative one holds no pairs.
-    LegacyStreamBuilder old(90);
-    old.begin(Cuelist::kTypeCode).begin(StreamCode::Vector) << quint32(1);
-    old.begin(Cue::kRecordTag);
-    writeEmptyLook(old.out(), 90, 5);
-    old << quint32(1) << qint16(-3) << quint32(42);
-    old.end(Cue::kRecordTag).end(StreamCode::Vector).end(Cuelist::kTypeCode);
-    const auto list = old.loadObjectAs<Cuelist>();
-    ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->cues().size(), 1u);
-    EXPECT_EQ(list->cues()[0].number(), 42);
-    EXPECT_TRUE(list->cues()[0].macros().empty());
+    const auto cueOf = [](const std::function<void(LegacyStreamBuilder &)> &pairs) {
+        LegacyStreamBuilder old(90);
+        old.begin(Cuelist::kTypeCode).begin(StreamCode::Vector) << quint32(1);
+        old.begin(Cue::kRecordTag);
+        writeEmptyLook(old.out(), 90, 5);
+        pairs(old);
+        old << qint32(1200);
+        old.end(Cue::kRecordTag).end(StreamCode::Vector).end(Cuelist::kTypeCode);
+        const auto list = old.loadObjectAs<Cuelist>();
+        EXPECT_NE(list, nullptr);
+        EXPECT_EQ(list ? list->cues().size() : 0u, 1u);
+        return list && list->cues().size() == 1 ? list->cues()[0] : Cue();
+    };
+
+    const Cue plain = cueOf([](LegacyStreamBuilder &old) {
+        old << qint32(7) << quint16(2) << quint16(1) << quint32(30) << quint16(0) << quint32(0);
+    });
+    EXPECT_EQ(plain.number(), 1200);
+    EXPECT_EQ(plain.macros(), (std::vector<CueMacro>{CueMacro(1, 30), CueMacro(0, 0)}));
+
+    // A DALI pair decodes exactly as a version-119 CueMacro of kind 5 does.
+    LegacyStreamBuilder macro119(119);
+    macro119.begin(CueMacro::kRecordTag) << qint16(5) << kPacked32;
+    macro119.end(CueMacro::kRecordTag);
+    const CueMacro expected = macro119.loadRecord<CueMacro>();
+    ASSERT_NE(expected.daliTarget(), nullptr);
+    const Cue dali = cueOf([](LegacyStreamBuilder &old) { old << qint32(0) << quint16(1) << quint16(5) << kPacked32; });
+    EXPECT_EQ(dali.macros(), std::vector<CueMacro>{expected});
+
+    // A count of 32768 or more is a count, not a negative number: that many
+    // pairs are read (and a stream holding fewer fails).
+    const Cue many = cueOf([](LegacyStreamBuilder &old) {
+        old << qint32(0) << quint16(0x8001);
+        for (int i = 0; i < 0x8001; ++i)
+            old << quint16(2) << quint32(i);
+    });
+    ASSERT_EQ(many.macros().size(), 0x8001u);
+    EXPECT_EQ(many.macros().back(), CueMacro(2, 0x8000));
+
+    LegacyStreamBuilder truncated(90);
+    truncated.begin(Cue::kRecordTag);
+    writeEmptyLook(truncated.out(), 90, 5);
+    truncated << qint32(0) << quint16(0xFFFF) << quint16(2) << quint32(1);
+    std::optional<std::string> shortFailure;
+    try {
+        truncated.read([](InStream &in) {
+            Cue cue;
+            in.beginElement(Cue::kRecordTag);
+            cue.load(in);
+        });
+    } catch (const std::runtime_error &error) {
+        shortFailure = error.what();
+    }
+    EXPECT_EQ(shortFailure, std::optional<std::string>("Error reading from file"));
+}
+
+TEST(Cuelist, LengthIsTheTimeOfTheLastCue)
+{
+    Cuelist list;
+    EXPECT_EQ(list.length(), 0);
+    list.cues() = {Cue(300), Cue(100)};
+    EXPECT_EQ(list.length(), 100); // the last cue, not the largest time
+    list.cues() = {Cue(100), Cue(250)};
+    EXPECT_EQ(list.length(), 250);
+}
+
+// The kind rules of a macro: a DALI target exists exactly for kind 5, and
+// every setting of kind 5 starts from a new default target.
+TEST(CueMacro, KindChangesAndClear)
+{
+    CueMacro macro(CueMacro::kDaliKind, 0);
+    macro.setDaliTarget(levelTarget());
+    macro.setKind(CueMacro::kDaliKind);
+    ASSERT_NE(macro.daliTarget(), nullptr);
+    EXPECT_EQ(*macro.daliTarget(), DaliMacro()) << "kind 5 again gives a new default target";
+
+    macro.setDaliTarget(levelTarget());
+    macro.clear();
+    EXPECT_EQ(macro.kind(), 0);
+    EXPECT_EQ(macro.daliTarget(), nullptr);
+    EXPECT_EQ(macro.value(), 0);
+
+    CueMacro number(2, 77);
+    number.setKind(3); // a number survives a change between number kinds
+    EXPECT_EQ(number, CueMacro(3, 77));
+    number.clear();
+    EXPECT_EQ(number, CueMacro(0, 77));
+
+    // A copy owns its target: changing the copy leaves the first unchanged.
+    const CueMacro first(levelTarget());
+    CueMacro copy = first;
+    DaliMacro other = levelTarget();
+    other.setAddress(0x05);
+    copy.setDaliTarget(other);
+    EXPECT_EQ(*first.daliTarget(), levelTarget());
+    EXPECT_EQ(copy.daliTarget()->address(), 0x05);
 }

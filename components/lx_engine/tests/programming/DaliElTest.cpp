@@ -162,3 +162,79 @@ TEST(DaliElEntry, StoresValueAndFlag)
     old.end(DaliElEntry::kRecordTag);
     EXPECT_EQ(old.loadRecord<DaliElEntry>(), DaliElEntry(0xF0, true));
 }
+
+// Levels of absent kinds read as the kind's default; the output level never
+// sends 255.
+TEST(DaliLevels, LevelDefaultsAndOutputLevels)
+{
+    const DaliLevels empty;
+    const struct
+    {
+        quint8 kind;
+        quint8 level;
+        quint8 output;
+        quint8 inverted;
+    } defaults[] = {
+        {DaliLevels::kLevelKind, 255, 254, 0},
+        {DaliLevels::kBlueKind, 255, 254, 0},
+        {DaliLevels::kColourTemperatureKind, 128, 128, 127},
+        {DaliLevels::kWhiteKind, 0, 0, 254},
+        {DaliLevels::kAmberKind, 0, 0, 254},
+        {DaliLevels::kDerivedChannelBKind, 0, 0, 254},
+        {200, 0, 0, 254},
+    };
+    for (const auto &row : defaults) {
+        SCOPED_TRACE(int(row.kind));
+        EXPECT_FALSE(empty.contains(row.kind));
+        EXPECT_EQ(empty.level(row.kind), row.level);
+        EXPECT_EQ(empty.outputLevel(row.kind, false), row.output);
+        EXPECT_EQ(empty.outputLevel(row.kind, true), row.inverted);
+    }
+
+    DaliLevels stored;
+    stored.setLevel(DaliLevels::kRedKind, 0);
+    stored.setLevel(DaliLevels::kColourTemperatureKind, 254);
+    EXPECT_TRUE(stored.contains(DaliLevels::kRedKind));
+    EXPECT_EQ(stored.level(DaliLevels::kRedKind), 0); // a stored 0 is not the default 255
+    EXPECT_EQ(stored.outputLevel(DaliLevels::kRedKind, false), 0);
+    EXPECT_EQ(stored.outputLevel(DaliLevels::kRedKind, true), 254); // 255 - 0 is sent as 254
+    EXPECT_EQ(stored.outputLevel(DaliLevels::kColourTemperatureKind, true), 1);
+
+    // Indexing an absent kind inserts it at 0.
+    DaliLevels indexed;
+    EXPECT_EQ(indexed[DaliLevels::kGreenKind], 0);
+    EXPECT_TRUE(indexed.contains(DaliLevels::kGreenKind));
+    EXPECT_EQ(indexed.level(DaliLevels::kGreenKind), 0);
+}
+
+TEST(DaliLevels, LevelOnlyAndAssign)
+{
+    const auto levels = [](std::map<quint8, quint8> map) {
+        DaliLevels record;
+        record.setLevels(std::move(map));
+        return record;
+    };
+    const struct
+    {
+        const char *what;
+        std::map<quint8, quint8> map;
+        bool levelOnly;
+    } rows[] = {
+        {"empty", {}, false},
+        {"level alone", {{0, 10}}, true},
+        {"colour temperature alone", {{4, 10}}, false},
+        {"level and red", {{0, 10}, {1, 20}}, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(levels(row.map).isLevelOnly(), row.levelOnly);
+    }
+
+    DaliLevels target = levels({{0, 1}, {2, 2}});
+    target.setFirstByte(7);
+    target.setFlag(true);
+    target.assign(levels({{2, 20}, {5, 50}}));
+    EXPECT_EQ(target.levels(), (std::map<quint8, quint8>{{0, 1}, {2, 20}, {5, 50}}));
+    EXPECT_EQ(target.firstByte(), 7);
+    EXPECT_TRUE(target.flag());
+}

@@ -214,3 +214,42 @@ TEST(FrameArray, DamagedStoredFormsFailTheLoad)
     ASSERT_NE(frames, nullptr);
     EXPECT_FALSE(frames->uuid().isNull());
 }
+
+// A stored table shorter than 41 ids replaces only the slots it holds.
+TEST(FrameArray, ShortIdTableKeepsTheSlotsItDoesNotHold)
+{
+    const struct
+    {
+        quint32 count;
+        int replaced; // slots 0 .. replaced - 1 come from the stream
+    } rows[] = {{0, 0}, {1, 1}, {3, 3}, {41, 41}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.count);
+        LegacyStreamBuilder old(Archive::kCurrentFormatVersion);
+        old.begin(StreamCode::Array) << row.count;
+        for (quint32 i = 0; i < row.count; ++i)
+            old << uuidOf(int(500 + i));
+        old.end(StreamCode::Array);
+
+        FrameArray::UuidTable table;
+        for (int i = 0; i < FrameArray::kUuidCount; ++i)
+            table[size_t(i)] = uuidOf(i + 1);
+        old.read([&](InStream &in) { FrameArray::readUuidTable(in, table); });
+        for (int i = 0; i < FrameArray::kUuidCount; ++i)
+            EXPECT_EQ(table[size_t(i)], i < row.replaced ? uuidOf(500 + i) : uuidOf(i + 1)) << "slot " << i;
+    }
+
+    // Loaded over a frame array that holds ids, a table of 3 keeps the rest.
+    LegacyStreamBuilder stored(Archive::kCurrentFormatVersion);
+    stored.begin(StreamCode::Array) << quint32(3) << uuidOf(7) << uuidOf(8) << uuidOf(9);
+    stored.end(StreamCode::Array);
+    stored << qint32(55) << qint32(2);
+    FrameArray frames = sampleFrames();
+    stored.read([&](InStream &in) { frames.load(in); });
+    EXPECT_EQ(frames.uuid(), uuidOf(7));
+    EXPECT_EQ(frames.frameId(0), uuidOf(8));
+    EXPECT_EQ(frames.frameId(1), uuidOf(9));
+    EXPECT_EQ(frames.frameId(3), sampleFrames().frameId(3));
+    EXPECT_EQ(frames.sourceArray(), 55);
+    EXPECT_EQ(frames.sourceObject(), 2);
+}

@@ -133,3 +133,23 @@ TEST(GuiFeatures, LoadNeverHoldsMoreEntriesThanTheCountCanSay)
     ASSERT_NE(dynamic_cast<GuiFeatures *>(again.get()), nullptr);
     EXPECT_EQ(static_cast<GuiFeatures &>(*again).states(), loaded->states());
 }
+
+// setState does not validate: a state that does not fit its byte must not be
+// written as another state.
+TEST(GuiFeatures, SaveRefusesStatesItsBytesCannotHold)
+{
+    for (const qint32 state : {256, -1, 0x102}) {
+        SCOPED_TRACE(state);
+        GuiFeatures features;
+        features.setState(7, GuiFeatures::State(state));
+        try {
+            ArchiveRoundTrip::store(features);
+            ADD_FAILURE() << "saved";
+        } catch (const std::runtime_error &error) {
+            EXPECT_NE(std::string(error.what()).find("GUI feature 7 has state"), std::string::npos) << error.what();
+        }
+    }
+    GuiFeatures features;
+    features.setState(7, GuiFeatures::State(255));
+    EXPECT_NO_THROW(ArchiveRoundTrip::store(features)) << "the largest byte is fine";
+}

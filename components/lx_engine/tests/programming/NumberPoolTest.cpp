@@ -104,6 +104,20 @@ TEST(NumberPool, TakeAndReleaseKeepTheCountTrue)
     }
 }
 
+// The take tells its caller why nothing was counted, so that a caller
+// reading numbers from a file can report them.
+TEST(NumberPool, TakeReportsWhatItDid)
+{
+    NumberPool pool(10);
+    EXPECT_EQ(pool.take(7, false), NumberPool::TakeResult::Taken);
+    EXPECT_EQ(pool.take(7, false), NumberPool::TakeResult::AlreadyTaken);
+    EXPECT_EQ(pool.take(0, false), NumberPool::TakeResult::AlreadyTaken);
+    EXPECT_EQ(pool.take(10, false), NumberPool::TakeResult::OutOfRange);
+    EXPECT_EQ(pool.take(0xFFFFFFFFu, true), NumberPool::TakeResult::OutOfRange);
+    EXPECT_EQ(pool.takenCount(), 2);
+    EXPECT_EQ(pool.searchHint(), 0);
+}
+
 TEST(NumberPool, FindFreeBothWays)
 {
     NumberPool pool;

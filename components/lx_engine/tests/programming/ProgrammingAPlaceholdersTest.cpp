@@ -10,7 +10,6 @@
 #include "components/lx_engine/programming/IoMManagerState.h"
 #include "components/lx_engine/programming/Layout.h"
 #include "components/lx_engine/programming/LayoutProperties.h"
-#include "components/lx_engine/programming/LegacyWebUserAccount.h"
 #include "components/lx_engine/programming/NewInterfaceData.h"
 #include "components/lx_engine/programming/NumberPool.h"
 #include "components/lx_engine/programming/PixelMatrix.h"
@@ -18,11 +17,9 @@
 #include "components/lx_engine/programming/Pixture.h"
 #include "components/lx_engine/programming/PixtureContainer.h"
 #include "components/lx_engine/programming/PlanTransformData.h"
-#include "components/lx_engine/programming/ResourceKeys.h"
 #include "components/lx_engine/programming/SerialString.h"
 #include "components/lx_engine/programming/SourceCodeEditorData.h"
 #include "components/lx_engine/programming/TestSchedule.h"
-#include "components/lx_engine/programming/TimecodeBus.h"
 #include "components/lx_engine/programming/TimelineFragment.h"
 #include "components/lx_engine/programming/TimelineOptions.h"
 #include "components/lx_engine/programming/TimelineTransformData.h"
@@ -103,21 +100,8 @@ QByteArray someBytes()
 const std::vector<Row> &rows()
 {
     static const std::vector<Row> table{
-        archiveRow<UserInterfaceState>("UserInterfaceState"),
-        recordRow<TimecodeBus>("TimecodeBuses"),
         recordRow<GeoCoord>("GeoCoord"),
         recordRow<DaylightSavingRule>("DaylightSavingRule"),
-        recordRow<PlanTransformData>("PlanTransformData"),
-        recordRow<TimelineTransformData>("TimelineTransformData"),
-        archiveRow<ResourceKeys>("ResourceKeys"),
-        recordRow<SourceCodeEditorData>("SourceCodeEditorData"),
-        recordRow<NewInterfaceData>("NewInterfaceData"),
-        archiveRow<IoMManagerState>("IoMManagerState"),
-        archiveRow<Yiv::PanoramaViewState>("Yiv"),
-        archiveRow<Yiv::ProjectViewState>("Yiv"),
-        archiveRow<Yiv::ScheduleViewState>("Yiv"),
-        archiveRow<Yiv::User>("Yiv"),
-        recordRow<LegacyWebUserAccount>("LegacyStreamedData"),
     };
     return table;
 }

@@ -508,24 +508,6 @@ TEST(YivLegacyTables, PairSetsBytesRoundTripAndDuplicates)
     EXPECT_EQ(loaded, (Yiv::PairSets{{7, {{2, 2}}}}));
 }
 
-TEST(YivLegacyTables, PairTextsKeepTheTextReadLastAndRoundTrip)
-{
-    LegacyStreamBuilder old(300);
-    old.begin(StreamCode::Map) << quint32(3) << qint32(1) << qint32(2) << QStringLiteral("a") << qint32(2)
-                               << qint32(1) << QStringLiteral("b") << qint32(1) << qint32(2) << QStringLiteral("c");
-    old.end(StreamCode::Map);
-    Yiv::PairTexts loaded{{{9, 9}, QStringLiteral("stale")}};
-    old.read([&](InStream &in) { Yiv::readPairTexts(in, loaded); });
-    const Yiv::PairTexts expected{{{1, 2}, QStringLiteral("c")}, {{2, 1}, QStringLiteral("b")}};
-    EXPECT_EQ(loaded, expected);
-
-    LegacyStreamBuilder current(Archive::kCurrentFormatVersion);
-    current.with([&](OutStream &out) { Yiv::writePairTexts(out, expected); });
-    Yiv::PairTexts reread;
-    current.read([&](InStream &in) { Yiv::readPairTexts(in, reread); });
-    EXPECT_EQ(reread, expected);
-}
-
 TEST(YivLegacyTables, HostileCountsAndShortStreamsFail)
 {
     struct Row
@@ -550,8 +532,6 @@ TEST(YivLegacyTables, HostileCountsAndShortStreamsFail)
          "Stored count 4294967295 in element map exceeds the limit of 16777216"},
         {"pair sets count over the limit", countOnly(Archive::kMaxStoredCount + 1),
          [](InStream &in) { Yiv::PairSets t; Yiv::readPairSets(in, t); }, overLimit},
-        {"pair texts count over the limit", countOnly(Archive::kMaxStoredCount + 1),
-         [](InStream &in) { Yiv::PairTexts t; Yiv::readPairTexts(in, t); }, overLimit},
         {"inner set count over the limit",
          [](OutStream &out) {
              out.beginElement(StreamCode::Map, true);
@@ -561,8 +541,6 @@ TEST(YivLegacyTables, HostileCountsAndShortStreamsFail)
          },
          [](InStream &in) { Yiv::PairSets t; Yiv::readPairSets(in, t); },
          "Stored count 16777217 in element set exceeds the limit of 16777216"},
-        {"pair texts cut after the count", countOnly(1000),
-         [](InStream &in) { Yiv::PairTexts t; Yiv::readPairTexts(in, t); }, "Error reading from file"},
         {"credentials entry without its key element",
          [](OutStream &out) {
              out.beginElement(StreamCode::Map, true);

@@ -32,8 +32,7 @@ Yiv::Project filledProject()
     project.setValue(-4);
     project.setSecondText(QStringLiteral("note"));
     project.setFirstTable({{3, {{1, 2}, {1, 1}}}, {-1, {}}});
-    // One first member with two texts: the pair is the key.
-    project.setSecondTable({{{5, 6}, QStringLiteral("a")}, {{5, 7}, QStringLiteral("b")}});
+    project.setSecondTable({{5, {6, QStringLiteral("a")}}, {-7, {7, QStringLiteral("b")}}});
     return project;
 }
 
@@ -50,7 +49,7 @@ TEST(YivProject, DefaultsAndCurrentForm)
 
     Yiv::Project project;
     project.setValue(1);
-    project.setSecondTable({{{2, 3}, QStringLiteral("C")}});
+    project.setSecondTable({{2, {3, QStringLiteral("C")}}});
     LegacyStreamBuilder written(Archive::kCurrentFormatVersion);
     written.with([&](OutStream &out) { project.save(out); });
     LegacyStreamBuilder expected(Archive::kCurrentFormatVersion);
@@ -87,7 +86,7 @@ TEST(YivProject, RoundTripsAndReadsAnyVersion)
     old.read([](InStream &in) {
         Yiv::Project project = filledProject();
         project.setFirstTable({{99, {{9, 9}}}});
-        project.setSecondTable({{{9, 9}, QStringLiteral("z")}});
+        project.setSecondTable({{9, {9, QStringLiteral("z")}}});
         in.beginElement(Yiv::Project::kTypeCode);
         project.load(in);
         in.endElement(Yiv::Project::kTypeCode);
@@ -97,6 +96,23 @@ TEST(YivProject, RoundTripsAndReadsAnyVersion)
     const auto copy = filledProject().clone();
     EXPECT_EQ(copy->objectId(), Archive::kNoObject);
     expectSameProject(static_cast<Yiv::Project &>(*copy), filledProject());
+}
+
+TEST(YivProject, SecondTableKeepsTheEntryReadLastForAKey)
+{
+    LegacyStreamBuilder old(Archive::kCurrentFormatVersion);
+    old << QString() << QUuid() << QUuid() << qint32(0) << QString();
+    old.begin(StreamCode::Map) << quint32(0);
+    old.end(StreamCode::Map);
+    old.begin(StreamCode::Map) << quint32(3) << qint32(4) << qint32(1) << QStringLiteral("first") << qint32(-2)
+                               << qint32(0) << QString() << qint32(4) << qint32(2) << QStringLiteral("last");
+    old.end(StreamCode::Map);
+    old.read([](InStream &in) {
+        Yiv::Project project;
+        project.load(in);
+        EXPECT_EQ(project.secondTable(),
+                  (Yiv::Project::KeyedTexts{{-2, {0, QString()}}, {4, {2, QStringLiteral("last")}}}));
+    });
 }
 
 TEST(YivProject, HostileCountFailsTheLoad)

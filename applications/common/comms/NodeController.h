@@ -1,0 +1,73 @@
+#pragma once
+
+// The controller-communications service: the table of controllers found on
+// the network (one NodeInfo per NodeKey), their authentication, and the
+// delivery of live-output records to them.
+//
+// Stand-in: there is no discovery, session or network traffic yet. The node
+// table is filled through setNodeInfo and removeNode and the authentication
+// through setAuthenticated, each announcing its signal as discovery would.
+// A received OutputLive::DmxOutputEvent is accepted and dropped (no node has
+// an open session). releaseLiveOutput sends nothing but removes the queued
+// live-output events. Construction with the GUI features manager, the
+// project-open test, direct-connect addresses, resource queries and the
+// live-state cache are not here yet.
+//
+// Thread: GUI; records reach it as posted events.
+
+#include "applications/common/CommonGlobal.h"
+#include "components/lx_engine/output/NodeKey.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QUuid>
+
+#include <map>
+#include <set>
+
+struct QUELBY_COMMON_EXPORT NodeInfo
+{
+    NodeKey key;
+    // The project the controller reports as loaded; null when none.
+    QUuid projectUuid;
+};
+
+class QUELBY_COMMON_EXPORT NodeController : public QObject
+{
+    Q_OBJECT
+
+public:
+    using NodeTable = std::map<NodeKey, NodeInfo>;
+
+    explicit NodeController(QObject *parent = nullptr);
+    ~NodeController() override;
+
+    // A copy of the node table.
+    NodeTable nodeInfos() const { return m_nodes; }
+    // True when the controller needs no further authentication.
+    bool isAuthenticated(const NodeKey &key) const;
+
+    // Tells every known controller to leave live output, then drops every
+    // queued live-output event addressed to this object.
+    void releaseLiveOutput();
+
+    // Adds the node (nodeFound) or replaces its entry (nodeConfigChanged).
+    void setNodeInfo(const NodeInfo &info);
+    // Removes the node (nodeLost); nothing for an unknown key.
+    void removeNode(const NodeKey &key);
+    // Announces nodeAuthenticated or nodeUnauthenticated when the state
+    // changes.
+    void setAuthenticated(const NodeKey &key, bool authenticated);
+
+    bool event(QEvent *event) override;
+
+Q_SIGNALS:
+    void nodeFound(const NodeKey &key);
+    void nodeLost(const NodeKey &key);
+    void nodeConfigChanged(const NodeKey &key);
+    void nodeAuthenticated(const NodeKey &key);
+    void nodeUnauthenticated(const NodeKey &key);
+
+private:
+    NodeTable m_nodes;
+    std::set<NodeKey> m_authenticated;
+};

@@ -1,0 +1,490 @@
+#include "applications/lanterix/TanselApp.h"
+
+#include "applications/common/appengine/CustomFixtureUrlHandler.h"
+#include "applications/lanterix/ApplicationLaunchedEvent.h"
+#include "applications/lanterix/ProductNames.h"
+#include "applications/lanterix/ProjectDatabaseFormat.h"
+#include "applications/lanterix/TanselAppHooks.h"
+#include "applications/lanterix/TanselChangeSubscriptions.h"
+#include "applications/lanterix/TanselCommandLine.h"
+#include "applications/lanterix/TanselGUI.h"
+#include "applications/lanterix/TanselWindow.h"
+#include "applications/lanterix/TanselPreferences.h"
+#include "applications/lanterix/project/LanterixProjectInitialiser.h"
+#include "applications/lanterix/project/ProjectCommit.h"
+#include "applications/lanterix/project/TanselLanterixProject.h"
+#include "applications/lanterix/util/DeveloperMode.h"
+#include "applications/lanterix/widgets/TanselStyle.h"
+#include "components/lx_engine/output/UniverseKey.h"
+#include "components/lx_engine/playback/DummyKernelManager.h"
+#include "components/lx_engine/playback/KernelManagerLoader.h"
+#include "zephon_core/app/BuildStrings.h"
+#include "zephon_core/app/DatabaseBuildInfo.h"
+#include "zephon_core/app/FileOpenedEvent.h"
+#include "zephon_core/app/SplashScreen.h"
+#include "zephon_core/archive/ArchiveFormat.h"
+#include "zephon_core/archive/DatabaseRegistry.h"
+#include "zephon_core/io/ApplicationPaths.h"
+#include "zephon_core/util/ProgressHandler.h"
+#include "zephon_core/util/VersionedSettings.h"
+
+#include "os/DebugOutput.h"
+#include "os/Log.h"
+#include "os/LogFile.h"
+#include "os/SharedClientInfo.h"
+
+#include <QtCore/QDataStream>
+#include <QtCore/QDir>
+#include <QtCore/QDirIterator>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QLocale>
+#include <QtCore/QResource>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTimer>
+#include <QtCore/QTimerEvent>
+#include <QtGui/QDesktopServices>
+#include <QtGui/QFontDatabase>
+#include <QtGui/QImageReader>
+#include <QtGui/QPixmap>
+#include <QtGui/QPixmapCache>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kImageAllocationLimitMb = 1024;
+const QString kThemeMountPoint = QStringLiteral("/theme");
+const QString kLogFolderKey = QStringLiteral("LogFolder");
+const QString kDatabaseFolderName = QStringLiteral("archive.qeva");
+
+// The running program's version.
+constexpr SoftwareVersion kProgramVersion = VersionedSettings::kApplicationVersion;
+
+// The text-area margins of the splash image, in the order of SplashScreen's
+// setters: message top, message margin, progress top, progress margin.
+constexpr int kSplashMessageTop = 184;
+constexpr int kSplashMessageMargin = 24;
+constexpr int kSplashProgressTop = 136;
+constexpr int kSplashProgressMargin = 84;
+
+// The primary main window, or null while none exists.
+QWidget *primaryMainWindow()
+{
+    const TanselGUI *gui = TanselGUI::instance();
+    return gui ? gui->primaryWindow() : nullptr;
+}
+
+} // namespace
+
+TanselApp::TanselApp(int &argc, char **argv)
+    : ZephonApp(argc, argv)
+{
+    QCoreApplication::setOrganizationName(QLatin1String(kOrganisationName));
+    QCoreApplication::setApplicationName(QLatin1String(kApplicationName));
+
+    TanselCommandLine commandLine;
+    const TanselCommandLine::Options options = commandLine.process(QCoreApplication::arguments());
+
+    qRegisterMetaType<Rdm::UniverseKey>("Rdm::UniverseKey");
+
+    QDesktopServices::setUrlHandler(QLatin1String(kCustomFixtureUrlScheme), customFixtureUrlHandler(),
+                                    "openCustomFixtureFile");
+
+    installKernelManager(options.disableOpenCl);
+
+    if (options.developer)
+        setDeveloperMode(true);
+
+    QImageReader::setAllocationLimit(kImageAllocationLimitMb);
+
+    if (isDeveloperMode() && !options.themeResourcePath.isEmpty())
+        registerThemeResource(options.themeResourcePath);
+
+    applySearchPaths();
+    loadApplicationFonts();
+    applyStyle();
+    registerFirmwareSearchPath();
+
+    if (!options.noSplash)
+        showSplashScreen();
+
+    if (options.dumpToFile) {
+        m_playbackTest.dumpToFile = true;
+        m_playbackTest.dumpLengthCs = options.dumpLengthCs;
+    }
+    m_playbackTest.singleStep = options.singleStep;
+    m_playbackTest.noWaits = options.noWaits;
+
+    if (options.maximise) {
+        QTimer::singleShot(0, this, [] {
+            if (QWidget *window = primaryMainWindow())
+                window->showMaximized();
+        });
+    }
+
+    // The launch outranks everything queued at normal priority, so the main
+    // window exists before it is maximised and before the project opens.
+    QCoreApplication::postEvent(this, new ApplicationLaunchedEvent, 1);
+    if (!options.projectPath.isEmpty())
+        QCoreApplication::postEvent(this, new FileOpenedEvent(options.projectPath), 0);
+
+    openLogFile();
+}
+
+TanselApp::~TanselApp()
+{
+    // The windows go first: closing the primary one stores its geometry.
+    TanselGUI::destroyInstance();
+    if (m_splashScreen)
+        delete m_splashScreen.data();
+    releaseKernelManager();
+    QDesktopServices::unsetUrlHandler(QLatin1String(kCustomFixtureUrlScheme));
+    deleteCustomFixtureUrlHandler();
+    m_changeSubscriptions.clear();
+}
+
+TanselApp *TanselApp::instance()
+{
+    return qobject_cast<TanselApp *>(QCoreApplication::instance());
+}
+
+void TanselApp::installKernelManager(bool disabledOnCommandLine)
+{
+    // The preference is read only when the command line leaves the choice open.
+    const bool disabled = disabledOnCommandLine
+        || TanselPreferences::instance().value(TanselPreferences::kOpenClDisabled).toBool();
+    if (disabled)
+        useDummyKernelManager();
+    else if (!loadOpenClKernelManager(&TanselApp::gpuLogCallback))
+        m_gpuLoadFailed = true;
+}
+
+void TanselApp::gpuLogCallback(void *, const char *format, va_list arguments)
+{
+    debugVPrintf(format, arguments);
+}
+
+// ---------------------------------------------------------------- look
+
+void TanselApp::registerThemeResource(const QString &path)
+{
+    if (!QResource::registerResource(path, kThemeMountPoint)) {
+        debugPrintf("Cannot register the theme resource file %s\n", qPrintable(path));
+        return;
+    }
+    m_developerThemePath = themeResourceRoot(path);
+}
+
+QString TanselApp::themeResourceRoot(const QString &resourceFilePath)
+{
+    return kThemeMountPoint + QLatin1Char('/') + QFileInfo(resourceFilePath).baseName();
+}
+
+QStringList TanselApp::resourceSearchPaths(const QString &developerThemePath, const QString &theme)
+{
+    QStringList paths{QStringLiteral(":/")};
+    if (!theme.isEmpty())
+        paths.prepend(QStringLiteral(":/") + theme);
+    if (!developerThemePath.isEmpty())
+        paths.prepend(QLatin1Char(':') + developerThemePath);
+    return paths;
+}
+
+void TanselApp::applySearchPaths()
+{
+    const QString theme = TanselPreferences::instance().value(TanselPreferences::kTheme).toString();
+    const QStringList paths = resourceSearchPaths(m_developerThemePath, theme);
+    QDir::setSearchPaths(QStringLiteral("qlby"), paths);
+    QDir::setSearchPaths(QStringLiteral("zephon"), paths);
+}
+
+void TanselApp::loadApplicationFonts()
+{
+    QDirIterator fonts(QStringLiteral("qlby:/fonts"));
+    while (fonts.hasNext()) {
+        QFile file(fonts.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QFontDatabase::addApplicationFontFromData(file.readAll());
+    }
+    m_applicationFont = QFont(QStringLiteral("Noto Sans"));
+    QApplication::setFont(m_applicationFont);
+}
+
+void TanselApp::applyStyle()
+{
+    QPixmapCache::clear();
+    auto *style = new TanselStyle;
+    QApplication::setPalette(style->standardPalette());
+    QApplication::setStyle(style);
+    QApplication::setFont(m_applicationFont);
+}
+
+QString TanselApp::splashMessage(const QString &versionText, const QString &buildDate)
+{
+    return QStringLiteral("Version %1\n").arg(versionText) + QChar(0x00A9) + QLatin1Char(' ') + buildDate.right(4)
+        + QLatin1Char(' ') + QLatin1String(kOrganisationName);
+}
+
+void TanselApp::showSplashScreen()
+{
+    if (m_splashScreen)
+        return;
+    const QPixmap image(QStringLiteral("qlby:/splash.png"));
+    m_splashScreen = new SplashScreen(image, Qt::WindowStaysOnTopHint);
+    m_splashScreen->setMessageTop(kSplashMessageTop);
+    m_splashScreen->setMessageMargin(kSplashMessageMargin);
+    m_splashScreen->setProgressTop(kSplashProgressTop);
+    m_splashScreen->setProgressMargin(kSplashProgressMargin);
+    m_splashScreen->setMessageFont(m_applicationFont);
+    m_splashScreen->showMessage(splashMessage(kProgramVersion.toString(), buildDate()),
+                                Qt::AlignBottom | Qt::AlignHCenter, QColor(QLatin1String(kSplashTextColour)));
+    m_splashScreen->show();
+}
+
+// ---------------------------------------------------------------- log file
+
+QString TanselApp::logFolderFromSetting(const QString &setting)
+{
+    if (setting.isEmpty()) {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+            + QLatin1Char('/') + QLatin1String(kOrganisationName) + QLatin1Char('/')
+            + QLatin1String(kApplicationName) + QStringLiteral("/Logs");
+        QDir().mkpath(folder);
+        return folder;
+    }
+    const QFileInfo named(setting);
+    if (named.isDir())
+        return setting;
+    return named.absolutePath();
+}
+
+QString TanselApp::logFileName(const QDateTime &localTime)
+{
+    return QLocale::c().toString(localTime, QStringLiteral("ddd_MMMM_d_yyyy_hh_mm_ss")) + QStringLiteral(".log");
+}
+
+std::unique_ptr<LogFile> TanselApp::startLogFile(const SoftwareVersion &version, const QString &folderSetting,
+                                                  const QDateTime &localTime)
+{
+    if (!version.isPreRelease())
+        return nullptr;
+    const QString path = logFolderFromSetting(folderSetting) + QLatin1Char('/') + logFileName(localTime);
+    std::unique_ptr<LogFile> file = ::openLogFile(path, false);
+    logPrintf(0, 0, "%s %s started", kShortProductName, qPrintable(version.toString()));
+    return file;
+}
+
+void TanselApp::openLogFile()
+{
+    if (!kProgramVersion.isPreRelease())
+        return;
+    const QString setting = VersionedSettings::instance().value(kLogFolderKey).toString();
+    std::unique_ptr<LogFile> previous = std::move(m_logFile);
+    closeLogFile(std::move(previous));
+    m_logFile = startLogFile(kProgramVersion, setting, QDateTime::currentDateTime());
+}
+
+// ---------------------------------------------------------------- events
+
+bool TanselApp::event(QEvent *event)
+{
+    if (event->type() == ApplicationLaunchedEvent::eventType()) {
+        launchApplication();
+        return true;
+    }
+    return ZephonApp::event(event);
+}
+
+void TanselApp::launchApplication()
+{
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+
+    ProgressHandler localProgress;
+    ProgressHandler &progress = m_splashScreen ? static_cast<ProgressHandler &>(*m_splashScreen) : localProgress;
+    progress.beginWeightedRange({3, 1});
+    launch(progress);
+    progress.advance();
+    TanselGUI::createInstance(nullptr, nullptr, progress);
+    if (m_splashScreen) {
+        m_splashScreen->hide();
+        m_splashScreen->deleteLater();
+        m_splashScreen = nullptr;
+    }
+    progress.endRange();
+}
+
+// ---------------------------------------------------------------- project hooks
+
+QString TanselApp::projectFileExtension() const
+{
+    return QLatin1String(kProjectExtension);
+}
+
+std::unique_ptr<ArchiveProject> TanselApp::createProject(bool keepFolder)
+{
+    return std::make_unique<TanselLanterixProject>(keepFolder);
+}
+
+Archive::OpenParams TanselApp::databaseOpenParams(const QString &workingFolderPath, bool existing)
+{
+    Archive::OpenParams params;
+    params.path = workingFolderPath + QLatin1Char('/') + kDatabaseFolderName;
+    params.version = Archive::kCurrentFormatVersion;
+    params.mustExist = existing;
+    writeDatabaseBuildInfo(params.headerBlob);
+    return params;
+}
+
+Archive::DatabaseId TanselApp::createProjectDatabase()
+{
+    return Archive::createDatabase(makeProjectFormatInfo(kProjectQuietAutoSaveMs, kProjectMaxAutoSaveMs),
+                                   projectSectionTable());
+}
+
+SoftwareVersion TanselApp::storedSoftwareVersion(const Archive::OpenParams &params)
+{
+    QDataStream stream(params.headerBlob);
+    DatabaseBuildInfo info;
+    if (!readDatabaseBuildInfo(stream, info))
+        debugPrintf("The database's build block is damaged; its version reads as %s\n",
+                    qPrintable(info.softwareVersion.toString()));
+    return info.softwareVersion;
+}
+
+quint16 TanselApp::currentFormatVersion() const
+{
+    return Archive::kCurrentFormatVersion;
+}
+
+const std::vector<TransponderSubscription> &TanselApp::changeSubscriptions() const
+{
+    return m_changeSubscriptions;
+}
+
+void TanselApp::initialiseTransponders(TanselAppEngine *engine)
+{
+    m_changeSubscriptions = TanselChangeSubscriptions::build(this, [engine] { return engine; });
+}
+
+bool TanselApp::handleOpenFailure(const Archive::OpenParams &params, const Archive::archive_exception &,
+                                  MessageHandler &handler)
+{
+    return TanselAppHooks::explainOpenFailure(params.headerBlob, buildDate(), handler);
+}
+
+void TanselApp::moveDatabaseToFolder(const QString &workingFolderPath, const QUuid &uuid,
+                                     Archive::DatabaseId databaseId)
+{
+    TanselAppHooks::moveDatabase(workingFolderPath, uuid, databaseId);
+}
+
+Archive::DatabaseId TanselApp::createArchiveDatabase(const QString &workingFolderPath, const QUuid &uuid,
+                                                     MessageHandler &handler)
+{
+    return TanselAppHooks::createArchiveDatabase(workingFolderPath, uuid, handler);
+}
+
+bool TanselApp::commitProject(CommitType type, const QString &path, ArchiveProject &project,
+                              MessageHandler &handler) const
+{
+    return commitProjectForSave(type, path, project, workingFolderPath(), handler);
+}
+
+void TanselApp::projectIdentityChanged(const QString &workingFolderPath, const QUuid &uuid)
+{
+    // No block exists when no crash client runs.
+    writeSharedClientProject(sharedClientInfoBlock(), workingFolderPath, uuid);
+    // Project files carry the web interface's private key with the default
+    // file mode: the working folder just opened or moved to keeps it
+    // readable by its owner only.
+    if (!workingFolderPath.isEmpty() && !restrictCertificateKey(workingFolderPath))
+        debugPrintf("The private key %s/%s could not be made readable by its owner only\n",
+                    qUtf8Printable(workingFolderPath), ProjectCommit::kCertificateKeyPath);
+}
+
+// ---------------------------------------------------------------- controller saves
+
+void TanselApp::setControllerSaveServices(ControllerSaveServices services)
+{
+    m_controllerSaveServices = std::move(services);
+    m_controllerSaveServices.guiReceiver = this;
+}
+
+bool TanselApp::saveProjectForController(quint32 controllerNumber, quint32 manifestNumber, QIODevice *device,
+                                         const TanselProjectHeader *header, const NodeKey &controller,
+                                         quint32 resourceMask, quint64 &bytesWritten, ProgressHandler &progress)
+{
+    bytesWritten = 0;
+    auto *open = dynamic_cast<TanselLanterixProject *>(project());
+    if (!open || !isProjectOpen())
+        return false;
+    ControllerSaveServices services = m_controllerSaveServices;
+    services.guiReceiver = this;
+    QString errorText;
+    const bool saved = ::saveProjectForController(*open, controllerNumber, manifestNumber, device, header,
+                                                  controller, resourceMask, bytesWritten, progress, services,
+                                                  &errorText);
+    if (!saved && !errorText.isEmpty())
+        debugPrintf("The project for controller %u was not saved: %s\n", controllerNumber, qUtf8Printable(errorText));
+    return saved;
+}
+
+// ---------------------------------------------------------------- frame hooks
+
+void TanselApp::onProjectModified(bool modified)
+{
+    // The frame has already set the project's mark, which the next commit
+    // reads to append a provenance record.
+    if (TanselGUI *gui = TanselGUI::instance())
+        gui->setWindowsModified(modified);
+}
+
+ProgressHandler TanselApp::createProgressHandler()
+{
+    if (TanselGUI *gui = TanselGUI::instance())
+        return gui->progressHandler();
+    return ZephonApp::createProgressHandler();
+}
+
+std::unique_ptr<ArchiveProjectInitialiser> TanselApp::createProjectInitialiser()
+{
+    const bool altHeld = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
+    const bool wizardPreference =
+        TanselPreferences::instance().value(TanselPreferences::kShowNewProjectWizard).toBool();
+    // No new-project wizard exists yet: every new project takes the default
+    // controller.
+    return makeNewProjectInitialiser(altHeld, wizardPreference, {});
+}
+
+void TanselApp::currentDatabaseChanged(Archive::DatabaseId databaseId)
+{
+    if (TanselGUI *gui = TanselGUI::instance())
+        gui->setCurrentDatabase(databaseId);
+}
+
+// ---------------------------------------------------------------- events of the toolkit
+
+bool TanselApp::notify(QObject *receiver, QEvent *event)
+{
+    return m_eventSteering.notify(receiver, event, [this](QObject *target, QEvent *steered) {
+        return ZephonApp::notify(target, steered);
+    });
+}
+
+void TanselApp::timerEvent(QTimerEvent *event)
+{
+    if (m_tickTimerId == 0 || event->timerId() != m_tickTimerId) {
+        ZephonApp::timerEvent(event);
+        return;
+    }
+    m_timeTick.tick(QDateTime::currentDateTime());
+}
+
+bool TanselApp::isUsbEthServiceRunning()
+{
+    constexpr int kServiceQueryTimeoutMs = 30000;
+    return TanselAppHooks::serviceQueryReportsRunning(QStringLiteral("sc.exe"), QLatin1String(kUsbEthServiceName),
+                                                      kServiceQueryTimeoutMs);
+}

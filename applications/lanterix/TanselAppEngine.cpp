@@ -1,0 +1,451 @@
+#include "applications/lanterix/TanselAppEngine.h"
+
+#include "applications/common/appengine/DaliController.h"
+#include "applications/common/appengine/DaliEditor.h"
+#include "applications/common/appengine/DiscoveredKinetPowerSupplies.h"
+#include "applications/common/appengine/FixtureLibrary.h"
+#include "applications/common/appengine/GoboLibrary.h"
+#include "applications/common/appengine/HueComponentsTable.h"
+#include "applications/common/appengine/IoModuleLibrary.h"
+#include "applications/common/appengine/IssueTracker.h"
+#include "applications/common/appengine/KinetPowerSupplyLibrary.h"
+#include "applications/common/appengine/OnlineFixtureLibrary.h"
+#include "applications/common/comms/CloudConnection.h"
+#include "applications/common/comms/CloudDeviceDiscovery.h"
+#include "applications/common/comms/NodeController.h"
+#include "applications/common/comms/OnlineCloudProviderLibrary.h"
+#include "applications/common/comms/RdmMonitor.h"
+#include "applications/lanterix/GuiFeaturesManager.h"
+#include "applications/lanterix/OutputLiveManager.h"
+#include "applications/lanterix/SimulationController.h"
+#include "applications/lanterix/TanselApp.h"
+#include "applications/lanterix/TanselPreferences.h"
+#include "applications/lanterix/commands/Clipboard.h"
+#include "applications/lanterix/models/BrowserRowHeight.h"
+#include "applications/lanterix/models/ColourTagModel.h"
+#include "applications/lanterix/models/CustomPresetModel.h"
+#include "applications/lanterix/models/DaliPortModel.h"
+#include "applications/lanterix/models/DmxRecordingModel.h"
+#include "applications/lanterix/models/MediaClipModel.h"
+#include "applications/lanterix/models/MediaClipModelTanselProjectStrategy.h"
+#include "applications/lanterix/models/NetworkModel.h"
+#include "applications/lanterix/models/NonLocalControllerAddressModel.h"
+#include "applications/lanterix/models/OutputDriverTypeModel.h"
+#include "applications/lanterix/models/RecentFixtureLibraryModel.h"
+#include "applications/lanterix/models/SceneModel.h"
+#include "applications/lanterix/models/SelectedCustomPropertiesPropertyModel.h"
+#include "applications/lanterix/models/SelectedFixturePropertyModel.h"
+#include "applications/lanterix/models/SelectedPixturePropertyModel.h"
+#include "applications/lanterix/models/TanselKinetPowerSupplyModel.h"
+#include "applications/lanterix/models/TriggerActionTypeModel.h"
+#include "applications/lanterix/models/TriggerConditionTypeModel.h"
+#include "applications/lanterix/models/TriggerTypeModel.h"
+#include "applications/lanterix/models/UniverseProtocolControllerModel.h"
+#include "applications/lanterix/plan/FixtureToolTipGenerator.h"
+#include "applications/lanterix/plan/PlanAdjustmentGeometryCache.h"
+#include "applications/lanterix/plan/PlanContentTargetGeometryCache.h"
+#include "applications/lanterix/plan/PlanFeedback.h"
+#include "applications/lanterix/plan/PlanFixtureGeometryCache.h"
+#include "applications/lanterix/plan/PlanPixtureGeometryCache.h"
+#include "applications/lanterix/plan/PlanSceneRegistry.h"
+#include "applications/lanterix/widgets/AddFixtureTool.h"
+#include "applications/lanterix/widgets/CityModel.h"
+#include "applications/lanterix/widgets/InterfaceManager.h"
+#include "applications/lanterix/widgets/LayoutManager.h"
+#include "applications/lanterix/widgets/MediaMetaDataProvider.h"
+#include "applications/lanterix/widgets/PatchCache.h"
+#include "applications/lanterix/widgets/SceneEditor.h"
+#include "applications/lanterix/widgets/TimeZoneModel.h"
+#include "applications/lanterix/widgets/TimelinePainter.h"
+#include "applications/lanterix/widgets/UniverseModel.h"
+#include "components/lx_engine/editor/TanselSelectionManager.h"
+#include "components/lx_engine/programming/ConcatenatingMessageHandler.h"
+#include "components/lx_engine/programming/ProjectProperties.h"
+#include "zephon_core/archive/ObjectAccess.h"
+#include "zephon_core/util/ProgressHandler.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QUrl>
+#include <QtNetwork/QNetworkProxy>
+
+namespace {
+
+const QString kGeoResources = QStringLiteral(":/geo");
+
+// The activation steps, in order; each name is the service told.
+constexpr const char *kActivationSteps[] = {
+    "goboLibrary",
+    "planFeedback, planSceneRegistry, layoutManager",
+    "fixtureLibrary",
+    "clipboard",
+    "addFixtureTool",
+    "interfaceManager",
+    "daliEditor",
+    "cloudConnection",
+    "ioModuleLibrary",
+    "outputLiveManager",
+    "mediaMetaDataProvider, issueTracker",
+    "dmxRecordingStore",
+    "triggerActionTypeModel",
+    "triggerConditionTypeModel",
+    "triggerTypeModel",
+    "nonLocalControllerAddressModel",
+    "kinetPowerSupplyModel",
+    "customPresetModel",
+    "daliPortModel",
+    "dmxRecordingModel",
+    "mediaClipModel",
+    "sceneModel",
+    "universeModel",
+    "outputDriverTypeModel",
+    "universeProtocolControllerModel",
+    "controllerUniverseData",
+    "recentFixtureLibraryModel",
+    "fixtureCustomPropertiesModel",
+    "layoutCustomPropertiesModel",
+    "staticSceneCustomPropertiesModel",
+    "timelineCustomPropertiesModel",
+    "guiFeaturesManager",
+    "browserRowHeight",
+    "simulationController",
+    "colourTagModel",
+};
+
+constexpr const char *kDeactivationSteps[] = {
+    "colourTagModel",
+    "simulationController",
+    "browserRowHeight",
+    "guiFeaturesManager",
+    "fixtureLibrary",
+    "clipboard",
+    "addFixtureTool",
+    "interfaceManager",
+    "daliController",
+    "daliEditor",
+    "outputLiveManager",
+    "cloudConnection",
+    "issueTracker",
+    "dmxRecordingStore",
+    "triggerActionTypeModel",
+    "triggerConditionTypeModel",
+    "triggerTypeModel",
+    "nonLocalControllerAddressModel",
+    "discoveredKinetPowerSupplies",
+    "kinetPowerSupplyModel",
+    "controllerUniverseData",
+    "customPresetModel",
+    "daliPortModel",
+    "dmxRecordingModel",
+    "mediaClipModel",
+    "sceneModel",
+    "universeModel",
+    "outputDriverTypeModel",
+    "universeProtocolControllerModel",
+    "mediaMetaDataProvider",
+    "layoutManager",
+    "planSceneRegistry",
+    "planFeedback",
+    "recentFixtureLibraryModel",
+    "fixtureCustomPropertiesModel",
+    "layoutCustomPropertiesModel",
+    "staticSceneCustomPropertiesModel",
+    "timelineCustomPropertiesModel",
+};
+
+// The address of the online fixture-library server; empty until the
+// installation names one.
+QUrl onlineFixtureLibraryAddress()
+{
+    return QUrl();
+}
+
+} // namespace
+
+TanselAppEngine::TanselAppEngine() = default;
+
+// These go first: each may still reach other services while it is torn down.
+// The rest then go in the reverse of their declaration order.
+TanselAppEngine::~TanselAppEngine()
+{
+    issueTracker.reset();
+    layoutManager.reset();
+    simulationController.reset();
+    triggerActionTypeModel.reset();
+    triggerConditionTypeModel.reset();
+    triggerTypeModel.reset();
+}
+
+QString TanselAppEngine::applicationFolderPath(const QString &applicationFolder, const QString &name)
+{
+    const QString beside = applicationFolder + QLatin1Char('/') + name;
+    if (QFileInfo::exists(beside))
+        return beside;
+    const QFileInfo above(applicationFolder + QStringLiteral("/../") + name);
+    if (above.exists())
+        return above.canonicalFilePath();
+    return QString();
+}
+
+TanselAppEngine::LibraryFolders TanselAppEngine::libraryFolders(const QString &applicationFolder,
+                                                                const QString &userFolder,
+                                                                const QString &localDataFolder)
+{
+    LibraryFolders folders;
+    folders.system = applicationFolderPath(applicationFolder, QStringLiteral("system_library"));
+    folders.user = userFolder;
+    folders.downloads = localDataFolder + QStringLiteral("/downloads");
+    folders.ioModulesSystem = applicationFolderPath(applicationFolder, QStringLiteral("system_library/io_modules"));
+    folders.ioModulesUser = userFolder + QStringLiteral("/IO Modules");
+    folders.ioModulesDownloads = localDataFolder + QStringLiteral("/downloads/io_modules");
+    return folders;
+}
+
+void TanselAppEngine::fill(TanselApp *application, const QString &userLibraryFolder)
+{
+    fill(application,
+         libraryFolders(QCoreApplication::applicationDirPath(), userLibraryFolder,
+                        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)));
+}
+
+void TanselAppEngine::fill(TanselApp *application, const LibraryFolders &folders)
+{
+    browserRowHeight = std::make_unique<BrowserRowHeight>();
+    mediaMetaDataProvider = std::make_unique<MediaMetaDataProvider>();
+    mediaClipModel = std::make_unique<MediaClipModel>(
+        mediaMetaDataProvider.get(), std::make_unique<MediaClipModelTanselProjectStrategy>(application), nullptr);
+    kinetPowerSupplyLibrary = std::make_unique<KinetPowerSupplyLibrary>(KinetPowerSupplyLibrary::builtInPath());
+    cityModel = std::make_unique<CityModel>(kGeoResources, nullptr);
+    discoveredKinetPowerSupplies = std::make_unique<DiscoveredKinetPowerSupplies>(kinetPowerSupplyLibrary.get());
+    kinetPowerSupplyModel = std::make_unique<TanselKinetPowerSupplyModel>(kinetPowerSupplyLibrary.get());
+    timeZoneModel = std::make_unique<TimeZoneModel>(kGeoResources, nullptr);
+    guiFeaturesManager = std::make_unique<GuiFeaturesManager>(nullptr);
+    simulationController = std::make_unique<SimulationController>(*guiFeaturesManager, TanselPreferences::instance());
+    // The node controller does not take the GUI features manager yet.
+    nodeController = std::make_unique<NodeController>();
+    daliController = std::make_unique<DaliController>(nodeController.get(), &PatchCache::instance(), nullptr);
+    daliEditor = std::make_unique<DaliEditor>(daliController.get(), simulationController.get());
+    sceneEditor = std::make_shared<SceneEditor>(TanselSelectionManager::instance(), simulationController.get());
+    ioModuleLibrary =
+        std::make_unique<IoModuleLibrary>(folders.ioModulesSystem, folders.ioModulesUser, folders.ioModulesDownloads);
+    issueTracker = std::make_unique<IssueTracker>(this);
+    fixtureLibrary = std::make_unique<FixtureLibrary>(folders.system, folders.user, folders.downloads);
+    onlineFixtureLibrary = std::make_unique<OnlineFixtureLibrary>(
+        onlineFixtureLibraryAddress(), folders.system, folders.user, folders.downloads,
+        QNetworkProxy::applicationProxy());
+
+    // Problems of the library's load are not errors: they become issues.
+    ConcatenatingMessageHandler loadMessages;
+    fixtureLibrary->load(loadMessages);
+    if (!loadMessages.isEmpty())
+        issueTracker->addFixtureLibraryIssues(loadMessages.texts());
+
+    goboLibrary = std::make_unique<GoboLibrary>();
+    goboLibrary->setLibraryFolders(folders.system, folders.user, folders.downloads);
+    for (const QString *folder : {&folders.system, &folders.downloads, &folders.user})
+        goboLibrary->loadLibraryFolder(*folder);
+    goboLibrary->createOpenGobo();
+    for (const QString *folder : {&folders.system, &folders.downloads, &folders.user})
+        HueComponentsTable::instance().load(*folder);
+
+    fixtureCustomPropertiesModel = std::make_unique<SelectedCustomPropertiesPropertyModel>(2);
+    layoutCustomPropertiesModel = std::make_unique<SelectedCustomPropertiesPropertyModel>(23);
+    staticSceneCustomPropertiesModel = std::make_unique<SelectedCustomPropertiesPropertyModel>(6);
+    timelineCustomPropertiesModel = std::make_unique<SelectedCustomPropertiesPropertyModel>(14);
+    layoutManager = std::make_unique<LayoutManager>(this);
+    addFixtureTool = std::make_unique<AddFixtureTool>(this);
+    clipboard = std::make_unique<Clipboard>(this);
+    interfaceManager = std::make_unique<InterfaceManager>(
+        clipboard.get(), [application] { return application ? application->workingFolderPath() : QString(); },
+        nullptr);
+    pixtureContainerMap = std::make_unique<PixtureContainerMap>();
+    customPresetModel = std::make_unique<CustomPresetModel>(clipboard.get(), nullptr);
+    daliPortModel = std::make_unique<DaliPortModel>();
+    dmxRecordingModel = std::make_unique<DmxRecordingModel>(nullptr);
+    networkModel = std::make_unique<NetworkModel>(nodeController.get(), nullptr);
+    nonLocalControllerAddressModel = std::make_unique<NonLocalControllerAddressModel>(nodeController.get());
+    recentFixtureLibraryModel = std::make_unique<RecentFixtureLibraryModel>(fixtureLibrary.get(), nullptr);
+    sceneModel = std::make_unique<SceneModel>(clipboard.get(), nullptr);
+    universeModel = std::make_unique<UniverseModel>(&PatchCache::instance(), nullptr);
+    outputDriverTypeModel = std::make_unique<OutputDriverTypeModel>();
+    universeProtocolControllerModel = std::make_unique<UniverseProtocolControllerModel>();
+    if (m_hooks.createControllerUniverseData)
+        m_hooks.createControllerUniverseData(*this);
+    selectedFixturePropertyModel = std::make_unique<SelectedFixturePropertyModel>(
+        daliController.get(), layoutManager.get(), fixtureCustomPropertiesModel.get());
+    selectedPixturePropertyModel =
+        std::make_unique<SelectedPixturePropertyModel>(layoutManager.get(), pixtureContainerMap.get());
+    cloudConnection = std::make_unique<CloudConnection>();
+    cloudDeviceDiscovery =
+        std::make_unique<CloudDeviceDiscovery>(cloudConnection.get(), nodeController.get(), nullptr);
+    onlineCloudProviderLibrary =
+        std::make_unique<OnlineCloudProviderLibrary>(folders.downloads, QNetworkProxy::applicationProxy());
+    rdmMonitor = std::make_unique<RdmMonitor>(nodeController.get(), nullptr);
+    outputLiveManager = std::make_unique<OutputLiveManager>(*nodeController, TanselPreferences::instance());
+    triggerActionTypeModel =
+        std::make_unique<TriggerActionTypeModel>(ioModuleLibrary.get(), guiFeaturesManager.get());
+    triggerConditionTypeModel =
+        std::make_unique<TriggerConditionTypeModel>(ioModuleLibrary.get(), guiFeaturesManager.get());
+    triggerTypeModel = std::make_unique<TriggerTypeModel>(ioModuleLibrary.get(), guiFeaturesManager.get());
+    planFeedback = std::make_unique<PlanFeedback>(goboLibrary.get());
+    planSceneRegistry = std::make_unique<PlanSceneRegistry>(this);
+    timelinePainter = std::make_unique<TimelinePainter>(mediaMetaDataProvider.get());
+    planFixtureGeometryCache = std::make_unique<PlanFixtureGeometryCache>();
+    planPixtureGeometryCache = std::make_unique<PlanPixtureGeometryCache>();
+    planContentTargetGeometryCache = std::make_unique<PlanContentTargetGeometryCache>();
+    planAdjustmentGeometryCache = std::make_unique<PlanAdjustmentGeometryCache>();
+    fixtureToolTipGenerator = std::make_unique<FixtureToolTipGenerator>(this);
+    colourTagModel = std::make_unique<ColourTagModel>();
+    // The node controller takes no project-open test and has no start yet;
+    // both follow here once it offers them.
+    initialised = true;
+}
+
+std::vector<const char *> TanselAppEngine::activationStepNames()
+{
+    return {std::begin(kActivationSteps), std::end(kActivationSteps)};
+}
+
+std::vector<const char *> TanselAppEngine::deactivationStepNames()
+{
+    return {std::begin(kDeactivationSteps), std::end(kDeactivationSteps)};
+}
+
+void TanselAppEngine::runSteps(ProgressHandler *progress, std::vector<Step> steps)
+{
+    std::vector<std::function<void()>> tasks;
+    tasks.reserve(steps.size());
+    for (Step &step : steps) {
+        tasks.push_back([this, name = step.name, run = std::move(step.run)] {
+            if (m_stepObserver)
+                m_stepObserver(name);
+            run();
+        });
+    }
+    runTasks(progress, tasks);
+}
+
+void TanselAppEngine::activateProject(const QString &projectPath, ProgressHandler *progress)
+{
+    const auto names = activationStepNames();
+    std::size_t n = 0;
+    const auto step = [&](std::function<void()> run) { return Step{names.at(n++), std::move(run)}; };
+    std::vector<Step> steps;
+    steps.push_back(step([this, projectPath] { goboLibrary->reload(projectPath); }));
+    steps.push_back(step([this] {
+        planFeedback->activateProject();
+        planSceneRegistry->activateProject();
+        layoutManager->activateProject();
+    }));
+    steps.push_back(step([this] { fixtureLibrary->activateProject(); }));
+    steps.push_back(step([this] { clipboard->activateProject(); }));
+    steps.push_back(step([this] { addFixtureTool->refreshCustomProperties(); }));
+    steps.push_back(step([this] { interfaceManager->activateProject(); }));
+    steps.push_back(step([this] { daliEditor->activateProject(); }));
+    steps.push_back(step([this] { applyRemoteSiteSettings(); }));
+    steps.push_back(step([this, projectPath, progress] { ioModuleLibrary->activateProject(projectPath, progress); }));
+    steps.push_back(step([this] { outputLiveManager->activateProject(); }));
+    steps.push_back(step([this, projectPath] {
+        mediaMetaDataProvider->setProjectPath(projectPath);
+        issueTracker->activateProject();
+    }));
+    steps.push_back(step([this, projectPath] {
+        if (m_hooks.loadDmxRecordings)
+            m_hooks.loadDmxRecordings(projectPath);
+    }));
+    steps.push_back(step([this] { triggerActionTypeModel->refreshIoModuleKinds(); }));
+    steps.push_back(step([this] { triggerConditionTypeModel->refreshIoModuleKinds(); }));
+    steps.push_back(step([this] { triggerTypeModel->refreshIoModuleKinds(); }));
+    steps.push_back(step([this] { nonLocalControllerAddressModel->reload(); }));
+    steps.push_back(step([this] { kinetPowerSupplyModel->reload(); }));
+    steps.push_back(step([this] { customPresetModel->reload(); }));
+    steps.push_back(step([this] { daliPortModel->reload(); }));
+    steps.push_back(step([this] { dmxRecordingModel->reload(); }));
+    steps.push_back(step([this] { mediaClipModel->reload(); }));
+    steps.push_back(step([this] { sceneModel->reload(); }));
+    steps.push_back(step([this] { universeModel->reload(); }));
+    steps.push_back(step([this] { outputDriverTypeModel->reload(); }));
+    steps.push_back(step([this] { universeProtocolControllerModel->reload(); }));
+    steps.push_back(step([this] {
+        if (m_hooks.loadControllerUniverseData)
+            m_hooks.loadControllerUniverseData(*this);
+    }));
+    steps.push_back(step([this] { recentFixtureLibraryModel->reload(); }));
+    steps.push_back(step([this] { fixtureCustomPropertiesModel->refresh(); }));
+    steps.push_back(step([this] { layoutCustomPropertiesModel->refresh(); }));
+    steps.push_back(step([this] { staticSceneCustomPropertiesModel->refresh(); }));
+    steps.push_back(step([this] { timelineCustomPropertiesModel->refresh(); }));
+    steps.push_back(step([this] { guiFeaturesManager->activateProject(); }));
+    steps.push_back(step([this] { browserRowHeight->activateProject(); }));
+    steps.push_back(step([this] { simulationController->activateProject(); }));
+    steps.push_back(step([this] { colourTagModel->reload(); }));
+    runSteps(progress, std::move(steps));
+}
+
+void TanselAppEngine::deactivateProject(ProgressHandler *progress)
+{
+    const auto names = deactivationStepNames();
+    std::size_t n = 0;
+    const auto step = [&](std::function<void()> run) { return Step{names.at(n++), std::move(run)}; };
+    std::vector<Step> steps;
+    steps.push_back(step([this] { colourTagModel->clear(); }));
+    steps.push_back(step([this] { simulationController->deactivateProject(); }));
+    steps.push_back(step([this] { browserRowHeight->deactivateProject(); }));
+    steps.push_back(step([this] { guiFeaturesManager->deactivateProject(); }));
+    steps.push_back(step([this] { fixtureLibrary->deactivateProject(); }));
+    steps.push_back(step([this] { clipboard->deactivateProject(); }));
+    steps.push_back(step([this] { addFixtureTool->selectFixtureModel(-1); }));
+    steps.push_back(step([this] { interfaceManager->deactivateProject(); }));
+    steps.push_back(step([this] { daliController->deactivateProject(); }));
+    steps.push_back(step([this] { daliEditor->deactivateProject(); }));
+    steps.push_back(step([this] { outputLiveManager->deactivateProject(); }));
+    steps.push_back(step([this] { cloudConnection->clear(); }));
+    steps.push_back(step([this] { issueTracker->deactivateProject(); }));
+    steps.push_back(step([this] {
+        if (m_hooks.clearDmxRecordings)
+            m_hooks.clearDmxRecordings();
+    }));
+    steps.push_back(step([this] { triggerActionTypeModel->dropIoModuleKinds(); }));
+    steps.push_back(step([this] { triggerConditionTypeModel->dropIoModuleKinds(); }));
+    steps.push_back(step([this] { triggerTypeModel->dropIoModuleKinds(); }));
+    steps.push_back(step([this] { nonLocalControllerAddressModel->clear(); }));
+    steps.push_back(step([this] { discoveredKinetPowerSupplies->clearProjectMarks(); }));
+    steps.push_back(step([this] { kinetPowerSupplyModel->clear(); }));
+    steps.push_back(step([this] {
+        if (m_hooks.clearControllerUniverseData)
+            m_hooks.clearControllerUniverseData(*this);
+    }));
+    steps.push_back(step([this] { customPresetModel->clear(); }));
+    steps.push_back(step([this] { daliPortModel->clear(); }));
+    steps.push_back(step([this] { dmxRecordingModel->clear(); }));
+    steps.push_back(step([this] { mediaClipModel->clear(); }));
+    steps.push_back(step([this] { sceneModel->clear(); }));
+    steps.push_back(step([this] { universeModel->clear(); }));
+    steps.push_back(step([this] { outputDriverTypeModel->clear(); }));
+    steps.push_back(step([this] { universeProtocolControllerModel->clear(); }));
+    steps.push_back(step([this] { mediaMetaDataProvider->deactivateProject(); }));
+    steps.push_back(step([this] { layoutManager->deactivateProject(); }));
+    steps.push_back(step([this] { planSceneRegistry->deactivateProject(); }));
+    steps.push_back(step([this] { planFeedback->deactivateProject(); }));
+    steps.push_back(step([this] { recentFixtureLibraryModel->save(); }));
+    steps.push_back(step([this] { fixtureCustomPropertiesModel->deactivateProject(); }));
+    steps.push_back(step([this] { layoutCustomPropertiesModel->deactivateProject(); }));
+    steps.push_back(step([this] { staticSceneCustomPropertiesModel->deactivateProject(); }));
+    steps.push_back(step([this] { timelineCustomPropertiesModel->deactivateProject(); }));
+    runSteps(progress, std::move(steps));
+}
+
+void TanselAppEngine::applyRemoteSiteSettings()
+{
+    const auto properties = Archive::getObject<ProjectProperties>(ProjectProperties::kObjectNumber);
+    // Missing properties stand for an unlinked project: empty values.
+    const QString origin = properties ? properties->cloudPortalHost() : QString();
+    const QString api = properties ? properties->remoteSiteApiHost() : QString();
+    const QString site = properties ? properties->remoteSiteId() : QString();
+    // The site id goes last: a new origin domain empties it first.
+    cloudConnection->setOriginDomain(origin.toLatin1());
+    cloudConnection->setApiDomain(api);
+    cloudConnection->setSiteId(site);
+}

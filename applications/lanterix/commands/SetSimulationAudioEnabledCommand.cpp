@@ -1,0 +1,49 @@
+#include "applications/lanterix/commands/SetSimulationAudioEnabledCommand.h"
+
+#include "components/lx_engine/appengine/GuiFeatureUsageUpdates.h"
+#include "components/lx_engine/programming/ProjectProperties.h"
+#include "zephon_core/archive/ArchiveException.h"
+#include "zephon_core/archive/ObjectAccess.h"
+#include "zephon_core/archive/ObjectEdit.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace {
+constexpr qint32 kTimelineAudioFeature = 32;
+constexpr Archive::ObjectId kProjectPropertiesObject = 0;
+} // namespace
+
+SetSimulationAudioEnabledCommand::SetSimulationAudioEnabledCommand(bool enabled)
+    : ArchiveCommand(QCoreApplication::translate("SetSimulationAudioEnabledCommand", "Set Simulation Audio Enabled"))
+    , m_value(enabled)
+{
+}
+
+bool SetSimulationAudioEnabledCommand::prepare()
+{
+    const auto properties = Archive::getObject<ProjectProperties>(kProjectPropertiesObject);
+    return properties && properties->isSimulationAudioOn() != m_value;
+}
+
+void SetSimulationAudioEnabledCommand::doArchiveEdit()
+{
+    swap();
+}
+
+void SetSimulationAudioEnabledCommand::undoArchiveEdit()
+{
+    swap();
+}
+
+void SetSimulationAudioEnabledCommand::swap()
+{
+    // Throws archive_exception when the properties object is missing.
+    auto properties = Archive::editObject<ProjectProperties>(kProjectPropertiesObject);
+    const bool previous = properties->isSimulationAudioOn();
+    properties->setSimulationAudio(m_value);
+    if (m_value)
+        UsageTracker::addGuiFeatureReference(kTimelineAudioFeature);
+    else
+        UsageTracker::removeGuiFeatureReference(kTimelineAudioFeature);
+    m_value = previous;
+}

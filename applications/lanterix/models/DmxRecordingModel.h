@@ -1,0 +1,31 @@
+#pragma once
+
+// The folder model of the project's DMX recordings.
+//
+// Stand-in: it lacks the folder tree of its objects and their folders, the change operations and
+// drag and drop; it never has rows.
+//
+// Thread: GUI. Owned by the application engine.
+
+#include "applications/lanterix/LanterixGlobal.h"
+
+#include <QtCore/QAbstractListModel>
+
+class LANTERIX_EXPORT DmxRecordingModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    explicit DmxRecordingModel(QObject *parent = nullptr);
+    ~DmxRecordingModel() override;
+
+    // Reads the open project's objects (project activation).
+    void reload();
+
+    // Forgets every row (project deactivation).
+    void clear();
+
+    // No rows until the model is built.
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+};

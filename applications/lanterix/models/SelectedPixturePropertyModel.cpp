@@ -1,0 +1,10 @@
+#include "applications/lanterix/models/SelectedPixturePropertyModel.h"
+
+SelectedPixturePropertyModel::SelectedPixturePropertyModel(LayoutManager *layoutManager, PixtureContainerMap *pixtureContainerMap, QObject *parent)
+    : QObject(parent)
+    , m_layoutManager(layoutManager)
+    , m_pixtureContainerMap(pixtureContainerMap)
+{
+}
+
+SelectedPixturePropertyModel::~SelectedPixturePropertyModel() = default;

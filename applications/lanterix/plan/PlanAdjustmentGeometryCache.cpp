@@ -1,0 +1,9 @@
+#include "applications/lanterix/plan/PlanAdjustmentGeometryCache.h"
+
+PlanAdjustmentGeometryCache::PlanAdjustmentGeometryCache()
+{
+}
+
+void PlanAdjustmentGeometryCache::clear()
+{
+}

@@ -1,0 +1,9 @@
+#include "applications/lanterix/plan/PlanContentTargetGeometryCache.h"
+
+PlanContentTargetGeometryCache::PlanContentTargetGeometryCache()
+{
+}
+
+void PlanContentTargetGeometryCache::clear()
+{
+}

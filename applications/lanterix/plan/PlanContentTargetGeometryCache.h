@@ -1,0 +1,19 @@
+#pragma once
+
+// The plan geometry of the project's content targets, computed once and reused by every plan
+// scene.
+//
+// Stand-in: it lacks the geometry and the change operations.
+//
+// Thread: GUI. Owned by the application engine.
+
+#include "applications/lanterix/LanterixGlobal.h"
+
+class LANTERIX_EXPORT PlanContentTargetGeometryCache
+{
+public:
+    PlanContentTargetGeometryCache();
+
+    // Forgets every cached geometry.
+    void clear();
+};

@@ -1,0 +1,9 @@
+#include "applications/lanterix/plan/PlanFixtureGeometryCache.h"
+
+PlanFixtureGeometryCache::PlanFixtureGeometryCache()
+{
+}
+
+void PlanFixtureGeometryCache::clear()
+{
+}

@@ -1,0 +1,9 @@
+#include "applications/lanterix/plan/PlanPixtureGeometryCache.h"
+
+PlanPixtureGeometryCache::PlanPixtureGeometryCache()
+{
+}
+
+void PlanPixtureGeometryCache::clear()
+{
+}

@@ -1,0 +1,8 @@
+#include "applications/lanterix/widgets/BrowserModelProxy.h"
+
+BrowserModelProxy::BrowserModelProxy(int mode, GuiFeaturesManager &features, QObject *parent)
+    : QSortFilterProxyModel(parent)
+    , m_mode(mode)
+    , m_features(features)
+{
+}

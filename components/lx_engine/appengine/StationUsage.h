@@ -1,0 +1,39 @@
+#pragma once
+
+// Usage record of kind 32 (object 32 of array 37): the stations: user numbers both ways. Part of
+// the where-used index of the open project; it is never saved (load and save do nothing) and is
+// rebuilt each time the project is opened. Read it through UsageTracker::record, change it only on
+// the copy UsageTracker::editRecord gives inside an edit transaction. Every member is a value that
+// clone copies deeply; members hold object numbers and keys, never pointers into the project. A
+// default-constructed record is the fresh state.
+//
+// Thread: a stored object, read-only once committed (any thread); edits on the
+// thread of the edit transaction.
+
+#include "components/lx_engine/LxEngineGlobal.h"
+#include "components/lx_engine/appengine/UsageTypes.h"
+#include "zephon_core/archive/ObjectBase.h"
+
+#include <memory>
+
+class LX_ENGINE_EXPORT StationUsage : public Archive::ObjectBase
+{
+public:
+    static constexpr Archive::ArrayId kArrayId = 37;
+    static constexpr Archive::ObjectId kKind = 32;
+    // Station numbers 1 to 200.
+    static constexpr quint32 kStationPoolCapacity = 201;
+
+    StationUsage() = default;
+    ~StationUsage() override;
+    // A deep copy with no object id.
+    std::unique_ptr<Archive::ObjectBase> clone() const override;
+
+    // User numbers of the stations (array 50), 1 to 200.
+    NumberPool stationNumbers{kStationPoolCapacity};
+    // Station object number <-> user number.
+    UsageTracker::TwoWayNumberIndex stationNumberIndex;
+
+    // Member by member (not the object id).
+    friend LX_ENGINE_EXPORT bool operator==(const StationUsage &a, const StationUsage &b);
+};

@@ -1,0 +1,3 @@
+#include "components/lx_engine/interface/AbstractInterfaceRenderer.h"
+
+AbstractInterfaceRenderer::~AbstractInterfaceRenderer() = default;

@@ -1,0 +1,3 @@
+#include "components/lx_engine/interface/RenderableInterfaceObject.h"
+
+RenderableInterfaceObject::~RenderableInterfaceObject() = default;

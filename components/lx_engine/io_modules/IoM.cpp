@@ -1,0 +1,53 @@
+#include "components/lx_engine/io_modules/IoM.h"
+
+#include "os/DebugOutput.h"
+
+#include <atomic>
+
+namespace IoM {
+
+namespace {
+std::atomic<Runtime *> s_runtime{nullptr};
+}
+
+Runtime::~Runtime() = default;
+
+void setRuntime(Runtime *runtime)
+{
+    s_runtime.store(runtime);
+}
+
+Runtime *runtime()
+{
+    return s_runtime.load();
+}
+
+void startModules()
+{
+    Runtime *current = s_runtime.load();
+    QB_SOFT_ASSERT(current);
+    if (current)
+        current->startModules();
+}
+
+void stopModules()
+{
+    Runtime *current = s_runtime.load();
+    QB_SOFT_ASSERT(current);
+    if (current)
+        current->stopModules();
+}
+
+void netUp(bool flag)
+{
+    if (Runtime *current = s_runtime.load(); current && flag)
+        current->netUp();
+}
+
+void netDown(bool flag)
+{
+    if (Runtime *current = s_runtime.load(); current && flag)
+        current->netDown();
+}
+
+} // namespace IoM

@@ -1,0 +1,3 @@
+#include "components/lx_engine/programming/LoadFixupPrompts.h"
+
+LoadFixupPrompts::~LoadFixupPrompts() = default;
