@@ -32,7 +32,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth sqlite3 tshark libarchive-tools python3 openssl iproute2
     # fonts the program and its projects name
-    fonts-noto-core fonts-liberation2 fonts-dejavu-core
+    fonts-noto-core fonts-liberation2 fonts-dejavu-core fonts-crosextra-carlito fonts-crosextra-caladea
 )
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }

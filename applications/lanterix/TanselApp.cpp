@@ -4,6 +4,7 @@
 #include "applications/lanterix/ApplicationLaunchedEvent.h"
 #include "applications/lanterix/ProductNames.h"
 #include "applications/lanterix/ProjectDatabaseFormat.h"
+#include "applications/lanterix/TanselAppEngine.h"
 #include "applications/lanterix/TanselAppHooks.h"
 #include "applications/lanterix/TanselChangeSubscriptions.h"
 #include "applications/lanterix/TanselCommandLine.h"
@@ -14,7 +15,9 @@
 #include "applications/lanterix/project/ProjectCommit.h"
 #include "applications/lanterix/project/TanselLanterixProject.h"
 #include "applications/lanterix/util/DeveloperMode.h"
+#include "applications/lanterix/models/ControllerUniverseData.h"
 #include "applications/lanterix/widgets/TanselStyle.h"
+#include "applications/lanterix/widgets/InterfaceManager.h"
 #include "components/lx_engine/output/UniverseKey.h"
 #include "components/lx_engine/playback/DummyKernelManager.h"
 #include "components/lx_engine/playback/KernelManagerLoader.h"
@@ -134,6 +137,9 @@ TanselApp::TanselApp(int &argc, char **argv)
 
 TanselApp::~TanselApp()
 {
+    // An open project leaves the services while they all still exist.
+    if (project())
+        closeProjectNow(nullptr);
     // The windows go first: closing the primary one stores its geometry.
     TanselGUI::destroyInstance();
     if (m_splashScreen)
@@ -142,6 +148,7 @@ TanselApp::~TanselApp()
     QDesktopServices::unsetUrlHandler(QLatin1String(kCustomFixtureUrlScheme));
     deleteCustomFixtureUrlHandler();
     m_changeSubscriptions.clear();
+    m_engine.reset();
 }
 
 TanselApp *TanselApp::instance()
@@ -210,6 +217,9 @@ void TanselApp::loadApplicationFonts()
     }
     m_applicationFont = QFont(QStringLiteral("Noto Sans"));
     QApplication::setFont(m_applicationFont);
+    TanselGUI::refreshStyle();
+    if (m_engine && m_engine->initialised && m_engine->interfaceManager)
+        m_engine->interfaceManager->refreshPreviews();
 }
 
 void TanselApp::applyStyle()
@@ -219,6 +229,9 @@ void TanselApp::applyStyle()
     QApplication::setPalette(style->standardPalette());
     QApplication::setStyle(style);
     QApplication::setFont(m_applicationFont);
+    TanselGUI::refreshStyle();
+    if (m_engine && m_engine->initialised && m_engine->interfaceManager)
+        m_engine->interfaceManager->refreshPreviews();
 }
 
 QString TanselApp::splashMessage(const QString &versionText, const QString &buildDate)
@@ -306,7 +319,7 @@ void TanselApp::launchApplication()
     progress.beginWeightedRange({3, 1});
     launch(progress);
     progress.advance();
-    TanselGUI::createInstance(nullptr, nullptr, progress);
+    TanselGUI::createInstance(m_engine.get(), m_engine ? m_engine->guiFeaturesManager.get() : nullptr, progress);
     if (m_splashScreen) {
         m_splashScreen->hide();
         m_splashScreen->deleteLater();
@@ -462,6 +475,16 @@ void TanselApp::currentDatabaseChanged(Archive::DatabaseId databaseId)
 {
     if (TanselGUI *gui = TanselGUI::instance())
         gui->setCurrentDatabase(databaseId);
+}
+
+void TanselApp::onArchiveEdit()
+{
+    // In this order: a controller becomes current when none is, then the
+    // windows catch up.
+    if (m_engine && m_engine->controllerUniverseData)
+        m_engine->controllerUniverseData->ensureController();
+    if (TanselGUI *gui = TanselGUI::instance())
+        gui->archiveEditFinished();
 }
 
 // ---------------------------------------------------------------- events of the toolkit

@@ -30,7 +30,9 @@
 
 class LogFile;
 class NodeKey;
+class QAction;
 class TanselAppEngine;
+struct ProjectServiceTargets;
 struct TanselProjectHeader;
 
 class LANTERIX_EXPORT TanselApp : public ZephonApp
@@ -67,6 +69,11 @@ public:
     const PlaybackTestOptions &playbackTestOptions() const { return m_playbackTest; }
     // The timer of the open project; 0 when none is open.
     int tickTimerId() const { return m_tickTimerId; }
+    // The program's services; null before the application initialisation.
+    TanselAppEngine *engine() const { return m_engine.get(); }
+    // The application's "Reports" action; null before the application
+    // initialisation.
+    QAction *reportsAction() const { return m_reportsAction; }
 
     // Developer mode: registers the theme resource file at `path` under the
     // root "/theme" and makes its base name the developer theme. A file that
@@ -160,6 +167,19 @@ protected:
     ProgressHandler createProgressHandler() override;
     std::unique_ptr<ArchiveProjectInitialiser> createProjectInitialiser() override;
     void currentDatabaseChanged(Archive::DatabaseId databaseId) override;
+    // After each committed edit: the services that collect changes during an
+    // edit flush them, then the main windows.
+    void onArchiveEdit() override;
+
+    // Application initialisation and the project's way in and out
+    // (TanselAppProjectLife.cpp).
+    void initialiseApplication(ProgressHandler &progress) override;
+    void beforeProjectLoad(Archive::DatabaseId databaseId) override;
+    void initialiseNewProject(Archive::DatabaseId databaseId, const ArchiveProjectInitialiser &initialiser) override;
+    int migrateProject(ArchiveProject &project, quint16 fileFormatVersion, ProgressHandler *progress,
+                       MessageHandler &handler) override;
+    bool initialiseProject(Archive::DatabaseId databaseId, ProgressHandler *progress) override;
+    void closingProject(Archive::DatabaseId databaseId, ProgressHandler *progress) override;
 
 private:
     void installKernelManager(bool disabledOnCommandLine);
@@ -170,6 +190,10 @@ private:
     // Called once by the application initialisation, after the engine was
     // filled and before any project opens; `engine` must outlive the list.
     void initialiseTransponders(TanselAppEngine *engine);
+    // The application's own actions (Help's tool tip, Reports).
+    void createApplicationActions();
+    // The services the project hooks drive, and the tick timer's switches.
+    ProjectServiceTargets projectServiceTargets();
 
     QString m_developerThemePath;
     QPointer<SplashScreen> m_splashScreen;
@@ -182,4 +206,7 @@ private:
     ControllerSaveServices m_controllerSaveServices;
     EventSteering m_eventSteering;
     TimeTick m_timeTick;
+    // Declared last: the change subscriptions point into it.
+    std::unique_ptr<TanselAppEngine> m_engine;
+    QAction *m_reportsAction = nullptr;
 };

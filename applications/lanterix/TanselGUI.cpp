@@ -183,10 +183,12 @@ TanselGUI::TanselGUI(TanselAppEngine *engine, GuiFeaturesManager &features, Prog
     for (qint32 feature : {kFeatureDali, kFeatureScene, kFeatureTouchDevices, kFeatureTimecode, kFeatureAudio,
                            kFeatureLayouts})
         setFeatureWatched(feature);
+    setEngineChangeHook(true);
 }
 
 TanselGUI::~TanselGUI()
 {
+    setEngineChangeHook(false);
     // Views are owned here, not by the windows: take them out before the
     // windows go. Pulled-out windows are children of the primary one.
     m_closingWindows = true;

@@ -34,6 +34,7 @@
 #include <memory>
 #include <vector>
 
+class ArchiveObjectEvent;
 class BrowserButtonBar;
 class BrowserModelProxy;
 class BrowserScrollTracker;
@@ -41,6 +42,7 @@ class BrowserView;
 class QAbstractButton;
 class QAction;
 class QCloseEvent;
+class QEvent;
 class QGridLayout;
 class QHBoxLayout;
 class QMenu;
@@ -50,6 +52,13 @@ class QVBoxLayout;
 class TanselAppEngine;
 class TanselViewTabBar;
 class TanselWindow;
+class FontEditorWidget;
+class IdChangeSet;
+
+namespace Archive {
+class ArrayChangeSignal;
+class ObjectChangeSignal;
+} // namespace Archive
 
 class LANTERIX_EXPORT TanselGUI : public QObject, public GuiFeatureListener
 {
@@ -185,6 +194,48 @@ public:
     QAction *exportObjectAction() const { return m_exportObjectAction; }
     QAction *updateSoftwareAction() const { return m_updateSoftwareAction; }
 
+    // ---- notifications (TanselGUINotifications.cpp) ----
+    // The single entry through which the rest of the program tells the user
+    // interface what happened. Each notification reaches its views, tool
+    // windows and popovers in a fixed order; views that are not shown in any
+    // window are told as well, and only the notifications listed as such
+    // bring a view to the front. GUI thread only.
+
+    // Hears, for every receiver just before it is told, the receiver's name
+    // ("timeline view", "patch view (refresh)", "project browser 2", ...) and
+    // the operation. Empty: nothing is reported.
+    using NotificationObserver = std::function<void(const QString &receiver, const char *operation)>;
+    void setNotificationObserver(NotificationObserver observer) { m_notificationObserver = std::move(observer); }
+    // Reads the flags word of universe `objectNumber` of the current project
+    // (bit 0x40: show the patch when the universe is created). Returns the
+    // reader it replaces; an empty reader reads 0.
+    using UniverseFlagsReader = std::function<quint32(Archive::ObjectId objectNumber)>;
+    static UniverseFlagsReader setUniverseFlagsReader(UniverseFlagsReader reader);
+    // One change subscription's operation and receivers (defined with the
+    // notifications).
+    struct ChangeRoute;
+
+    // Events of the application's event handling.
+    void objectCreated(const ArchiveObjectEvent &event);
+    // Font requests open a modal dialog and return when it is closed.
+    void objectEditRequested(const ArchiveObjectEvent &event);
+    void patchCreated(const QEvent &event);
+    // Signal relays.
+    void issuesChanged(const QStringList &gained, const QStringList &changed, const QStringList &cleared);
+    void selectedPixtureContainerChanged(qint32 id);
+    void selectionChanged(const IdChangeSet &deselected, const IdChangeSet &selected);
+    // After the framework finished an edit.
+    void archiveEditFinished();
+    // Change operations of the change fan-out, routed by the subscription's
+    // array (and object number for section objects); a change of anything
+    // the controller does not watch is ignored. `changeRefreshed` serves the
+    // subscriptions that carry no record (object number -1 for an array).
+    void arrayChanged(const Archive::ArrayChangeSignal &change);
+    void objectChanged(const Archive::ObjectChangeSignal &change);
+    void changeRefreshed(qint32 arrayId, qint32 objectNumber);
+    // The open "Font Editor" dialog's editor; null while none is open.
+    FontEditorWidget *fontEditor() const { return m_fontEditor; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void featureStateChanged(const GuiFeatureSet &changed) override;
@@ -255,6 +306,20 @@ private:
     bool m_closingPrimary = false;
     // Set by destroyInstance: the program is ending, nothing is asked.
     bool m_destroying = false;
+
+    // Registers (or removes) the controller as the engine's "main window"
+    // receiver of the change fan-out; nothing without an engine.
+    void setEngineChangeHook(bool install);
+    void routeChange(qint32 arrayId, qint32 objectNumber);
+    void deliver(const ChangeRoute &route);
+    void tell(const QString &receiver, const char *operation) const;
+    void tellView(int view, const char *operation, bool refreshOnly = false) const;
+    void tellBrowsers(const char *operation) const;
+    void tellActiveBrowser(const char *operation) const;
+    void editFont(Archive::ObjectId fontNumber);
+
+    NotificationObserver m_notificationObserver;
+    FontEditorWidget *m_fontEditor = nullptr;
 
     QAction *m_audioViewerAction = nullptr;
     QAction *m_timecodeViewerAction = nullptr;

@@ -1070,25 +1070,18 @@ bool ZephonApp::saveProjectTo(ArchiveProject &project, const QString &path, bool
     range.advance();
     project.setModified(true);
 
-    bool ok = false;
-    try {
-        ok = commitProject(asArchive ? ArchiveCopy : SaveAsNew, path, project, handler);
-        if (ok)
-            Archive::saveDatabase(project.databaseId(), 0);
-    } catch (...) {
-        if (asArchive) {
-            discardDatabase(project.databaseId());
-            project.setDatabaseId(Archive::kNoDatabase);
-        }
-        throw;
-    }
-    if (asArchive) {
+    // The archive copy's database stays open until its file is written: the
+    // container is packed from it (resources included).
+    const auto discardArchive = qScopeGuard([&] {
+        if (!asArchive || project.databaseId() == Archive::kNoDatabase)
+            return;
         discardDatabase(project.databaseId());
         project.setDatabaseId(Archive::kNoDatabase);
         project.setModified(false);
-    }
-    if (!ok)
+    });
+    if (!commitProject(asArchive ? ArchiveCopy : SaveAsNew, path, project, handler))
         return false;
+    Archive::saveDatabase(project.databaseId(), 0);
     range.advance();
     if (!project.save(path, progress))
         return reportError();

@@ -115,8 +115,11 @@ int WorkingFolder::open(const QString &projectFilePath, ProgressHandler *progres
         m_errorText = openErrorText(errno, file);
         return kOpenFailed;
     }
-    if (readHeader(&file, m_errorText) < 0)
+    if (readHeader(&file, m_errorText) < 0) {
+        if (m_errorText.isEmpty())
+            m_errorText = tr("The file is incomplete: its header is cut short");
         return kOpenFailed;
+    }
 
     const QString folder = base + folderName(projectFilePath, uuid());
     const QFileInfo existing(folder);
@@ -141,6 +144,8 @@ int WorkingFolder::open(const QString &projectFilePath, ProgressHandler *progres
     m_folderPath = folder;
     file.close();
     if (!expanded) {
+        if (m_errorText.isEmpty())
+            m_errorText = tr("The file is damaged: its contents could not be unpacked (error %1)").arg(m_archiveError);
         m_lockFile.reset();
         return kOpenFailed;
     }

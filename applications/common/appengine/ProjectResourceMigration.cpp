@@ -4,6 +4,7 @@
 #include "components/lx_engine/programming/Layout.h"
 #include "components/lx_engine/programming/LegacyStreamedData.h"
 #include "components/lx_engine/programming/MediaClip.h"
+#include "components/lx_engine/programming/ProjectProperties.h"
 #include "components/lx_engine/programming/ResourceKeys.h"
 #include "zephon_core/archive/ObjectAccess.h"
 #include "zephon_core/archive/ObjectEdit.h"
@@ -87,15 +88,31 @@ private:
     std::map<QString, QUuid> m_absolute;
 };
 
+void appendBackground(LayoutProperties &properties, Archive::ObjectId element)
+{
+    std::vector<qint32> elements = properties.backgroundElements();
+    elements.push_back(qint32(element));
+    properties.setBackgroundElements(std::move(elements));
+}
+
+// The background references of layouts and of the project properties (whose
+// default layout properties hold the project's background list). Array 0
+// holds objects of several classes: only object 0 as ProjectProperties is an
+// owner there.
 void migrateLayoutBackgrounds(const LegacyStreamedData &legacy, KeyResolver &resolver,
                               Archive::DatabaseId databaseId)
 {
     for (const auto &[owner, reference] : legacy.legacyLayoutResources) {
         const auto &[arrayId, objectNumber] = owner;
-        if (arrayId != Layout::kArrayId)
+        const bool ofLayout = arrayId == Layout::kArrayId;
+        const bool ofProject =
+            arrayId == ProjectProperties::kArrayId && objectNumber == ProjectProperties::kObjectNumber;
+        if (ofLayout) {
+            if (!Archive::getObjectInContext<Layout>(objectNumber, databaseId))
+                continue;
+        } else if (!ofProject || !Archive::getObjectInContext<ProjectProperties>(objectNumber, databaseId)) {
             continue;
-        if (!Archive::getObjectInContext<Layout>(objectNumber, databaseId))
-            continue;
+        }
         const std::optional<ResolvedResource> resource = resolver.resolve(reference.first);
         if (!resource)
             continue;
@@ -107,12 +124,18 @@ void migrateLayoutBackgrounds(const LegacyStreamedData &legacy, KeyResolver &res
         Archive::ObjectId elementId = Archive::kAnyObject;
         Archive::createObject(BackgroundElement::kArrayId, elementId, Archive::ObjectPtr<BackgroundElement>::make(element),
                               databaseId);
-        Archive::ObjectPtr<Layout> layout = Archive::editObject<Layout>(objectNumber, databaseId);
-        LayoutProperties properties = layout->properties();
-        std::vector<qint32> elements = properties.backgroundElements();
-        elements.push_back(qint32(elementId));
-        properties.setBackgroundElements(std::move(elements));
-        layout->setProperties(properties);
+        if (ofLayout) {
+            Archive::ObjectPtr<Layout> layout = Archive::editObject<Layout>(objectNumber, databaseId);
+            LayoutProperties properties = layout->properties();
+            appendBackground(properties, elementId);
+            layout->setProperties(properties);
+        } else {
+            Archive::ObjectPtr<ProjectProperties> project =
+                Archive::editObject<ProjectProperties>(objectNumber, databaseId);
+            LayoutProperties properties = project->defaultLayoutProperties();
+            appendBackground(properties, elementId);
+            project->setDefaultLayoutProperties(properties);
+        }
     }
 }
 

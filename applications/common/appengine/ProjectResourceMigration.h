@@ -28,9 +28,11 @@ class LegacyStreamedData;
 //     path ("layouts/<name>") some key of the key table holds into
 //     "resources" as "{<new uuid>}.<complete suffix>" (the dot even for an
 //     empty suffix); a file that cannot be moved stays, its keys unresolved;
-//  3. turns each recorded layout resource (legacyLayoutResources of array 23)
-//     into a new background element (array 51: the resource, fit mode u,
-//     scale 10) appended to the layout's background list;
+//  3. turns each recorded background resource (legacyLayoutResources) of a
+//     layout (key (23, n)) or of the project properties (key (0, 0)) into a
+//     new background element (array 51: the resource, fit mode u, scale 10)
+//     appended to the layout's background list, or to that of the project's
+//     default layout properties;
 //  4. gives each recorded media clip (legacyMediaClipResources) its resource
 //     and path;
 //  5. deletes the key table.
@@ -38,7 +40,6 @@ class LegacyStreamedData;
 // path in the key table that was not moved, to an identity shared by all
 // keys of that path and the path itself; anything else resolves to nothing,
 // and the object keeps no resource. Entries of objects that no longer exist
-// and entries of the project properties (which hold no background list) are
-// skipped. Archive errors pass on.
+// and of any other owner are skipped. Archive errors pass on.
 QUELBY_COMMON_EXPORT void migrateProjectResources(const QString &workingFolder, Archive::DatabaseId databaseId,
                                                   quint16 storedVersion, const LegacyStreamedData &legacy);

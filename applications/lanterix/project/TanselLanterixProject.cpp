@@ -6,10 +6,15 @@
 #include "applications/lanterix/project/ProjectContainer.h"
 #include "applications/lanterix/project/ProjectFolderNames.h"
 #include "components/lx_engine/programming/ColourDataState.h"
+#include "components/lx_engine/programming/Gradient.h"
 #include "os/DebugOutput.h"
 #include "zephon_core/app/ZephonApp.h"
 #include "zephon_core/archive/ArchiveException.h"
+#include "zephon_core/archive/ObjectAccess.h"
 #include "zephon_core/archive/Transaction.h"
+#include "zephon_widgets/colour/ColourPalette.h"
+#include "zephon_widgets/colour/ColourPaletteModel.h"
+#include "zephon_widgets/colour/ColourSwatch.h"
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -27,7 +32,10 @@ TanselLanterixProject::TanselLanterixProject(bool keepFolder, QObject *parent)
     header().origin = TanselProjectHeader::kOriginProject;
 }
 
-TanselLanterixProject::~TanselLanterixProject() = default;
+TanselLanterixProject::~TanselLanterixProject()
+{
+    releaseColourData();
+}
 
 void TanselLanterixProject::setMessageBoxRunner(MessageBoxRunner runner)
 {
@@ -135,4 +143,69 @@ bool TanselLanterixProject::storeColours(ColourList list, const std::vector<quin
             setModified(true);
     }
     return stored;
+}
+
+void TanselLanterixProject::loadColourData()
+{
+    std::vector<quint32> swatchColours;
+    std::vector<quint32> paletteColours;
+    if (databaseId() != Archive::kNoDatabase) {
+        if (const auto state = Archive::getObject<ColourDataState>(0, databaseId())) {
+            swatchColours = state->swatchColours();
+            paletteColours = state->paletteColours();
+        }
+    }
+    releaseColourData();
+
+    // Each push goes to the front, so the oldest goes in first.
+    m_colourSwatch = std::make_unique<ColourSwatch>();
+    m_colourSwatch->setSize(int(swatchColours.size()));
+    for (auto it = swatchColours.crbegin(); it != swatchColours.crend(); ++it)
+        m_colourSwatch->addColour(Gradient::unpackColour(*it));
+
+    m_colourPalette = std::make_unique<ColourPalette>();
+    for (const quint32 colour : paletteColours)
+        m_colourPalette->appendColour(Gradient::unpackColour(colour));
+
+    ColourSwatch::setActiveSwatch(m_colourSwatch.get());
+    ColourPaletteModel::instance()->addPalette(m_colourPalette.get());
+    connect(m_colourSwatch.get(), &ColourSwatch::swatchChanged, this, &TanselLanterixProject::onColourSwatchChanged);
+    connect(m_colourPalette.get(), &ColourPalette::changed, this, &TanselLanterixProject::onColourPaletteChanged);
+}
+
+void TanselLanterixProject::releaseColourData()
+{
+    if (m_colourSwatch) {
+        m_colourSwatch->disconnect(this);
+        ColourSwatch::deactivate(m_colourSwatch.get());
+        m_colourSwatch.reset();
+    }
+    if (m_colourPalette) {
+        m_colourPalette->disconnect(this);
+        ColourPaletteModel::instance()->removePalette(m_colourPalette.get());
+        m_colourPalette.reset();
+    }
+}
+
+void TanselLanterixProject::onColourSwatchChanged()
+{
+    if (!m_colourSwatch)
+        return;
+    std::vector<quint32> colours;
+    colours.reserve(size_t(m_colourSwatch->colours().size()));
+    for (const RGBData &colour : m_colourSwatch->colours())
+        colours.push_back(Gradient::packColour(colour));
+    // A change made while the database delivers its changes is queued there.
+    storeSwatchColours(colours);
+}
+
+void TanselLanterixProject::onColourPaletteChanged()
+{
+    if (!m_colourPalette)
+        return;
+    std::vector<quint32> colours;
+    colours.reserve(size_t(m_colourPalette->count()));
+    for (const RGBData &colour : m_colourPalette->colours())
+        colours.push_back(Gradient::packColour(colour));
+    storePaletteColours(colours);
 }

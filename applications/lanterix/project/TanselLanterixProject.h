@@ -16,8 +16,11 @@
 #include <QtCore/QRecursiveMutex>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+class ColourPalette;
+class ColourSwatch;
 class QAbstractButton;
 class QMessageBox;
 
@@ -62,6 +65,21 @@ public:
     // delivery in progress makes it fail).
     bool storePaletteColours(const std::vector<quint32> &colours);
 
+    // Builds the project's swatch and palette from the stored colours of the
+    // project database (an absent ColourDataState, or no database, gives an
+    // empty swatch and palette), replacing any built before; makes the swatch
+    // the active swatch, registers the palette with ColourPaletteModel, and
+    // from then on stores every change of either. Building them stores and
+    // marks nothing. A database error is thrown before anything is replaced.
+    void loadColourData();
+    // Stops storing colour changes, withdraws the swatch as the active swatch
+    // and the palette from ColourPaletteModel, and deletes both. Nothing when
+    // they were never built. Also run when the project is destroyed.
+    void releaseColourData();
+    // Null outside loadColourData() .. releaseColourData(). Owned here.
+    [[nodiscard]] ColourSwatch *colourSwatch() const { return m_colourSwatch.get(); }
+    [[nodiscard]] ColourPalette *colourPalette() const { return m_colourPalette.get(); }
+
 protected:
     // "Project is locked": true only when the user chose "Break Lock". The
     // box is parented to the active window.
@@ -78,6 +96,12 @@ protected:
     // reason as the error text) when any member could not be written.
     [[nodiscard]] bool writeContents(QIODevice *device, quint64 *counter, ProgressHandler *progress) override;
 
+private Q_SLOTS:
+    // Store the swatch (most recent first) or the palette, through
+    // storeSwatchColours / storePaletteColours.
+    void onColourSwatchChanged();
+    void onColourPaletteChanged();
+
 private:
     enum class ColourList { Swatch, Palette };
     bool storeColours(ColourList list, const std::vector<quint32> &colours);
@@ -86,4 +110,6 @@ private:
     quint32 m_resourceTypeFlags = 0;
     QRecursiveMutex m_folderLock;
     qint32 m_provenanceCount = 0;
+    std::unique_ptr<ColourSwatch> m_colourSwatch;
+    std::unique_ptr<ColourPalette> m_colourPalette;
 };

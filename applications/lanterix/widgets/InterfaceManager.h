@@ -35,6 +35,9 @@ public:
     // The selected interface configuration; -1 none.
     qint32 currentInterface() const { return m_currentInterface; }
     bool arePageActionsEnabled() const { return m_pageActionsEnabled; }
+    // Renders the page previews again after the application style changed.
+    // Without the interface model there are no previews to render yet.
+    void refreshPreviews() {}
 
     // Selects an interface configuration (-1 none); currentInterfaceChanged
     // when it changes.

@@ -22,7 +22,11 @@
 #include "components/lx_engine/programming/Pixture.h"
 #include "components/lx_engine/programming/PixtureContainer.h"
 #include "os/DebugOutput.h"
+#include "zephon_core/archive/ArrayIterator.h"
 #include "zephon_core/archive/ObjectAccess.h"
+
+#include <limits>
+#include <utility>
 
 namespace UsageTracker {
 
@@ -48,6 +52,16 @@ void logRefusedTake(const char *what, quint32 number, qint32 owner, TakeOutcome 
         debugPrintf("Usage tracker: %s number %u of owner %d is taken twice\n", what, number, owner);
     else if (outcome == TakeOutcome::OutOfRange)
         debugPrintf("Usage tracker: %s number %u of owner %d is out of range\n", what, number, owner);
+}
+
+// Drops the clear bits at the end of a growable set, so that it has the
+// size a rebuild gives it (the highest set bit plus one).
+void trimClearTail(UsageBitset &bits)
+{
+    std::size_t size = bits.size();
+    while (size > 0 && !bits.test(size - 1))
+        --size;
+    bits.resize(size);
 }
 
 // ---- Remote devices: the steps that depend on the type ----
@@ -154,8 +168,21 @@ void removeRemoteDevice(const RemoteDevice &device)
     const quint8 type = device.type();
     removeGuiFeatureEnabler(Feature::kWuk);
     const Archive::ObjectPtr<RemoteDeviceUsage> copy = editRecord<RemoteDeviceUsage>();
-    if (copy)
-        eraseOwned(copy->deviceNumberIndex, {type, device.number()}, object);
+    if (copy) {
+        // Another device of the same key takes the entry over, as a fresh
+        // registration would give it.
+        const auto key = std::make_pair(type, device.number());
+        const auto found = copy->deviceNumberIndex.find(key);
+        if (found != copy->deviceNumberIndex.end() && found->second == object) {
+            const qint32 survivor = survivingObject<RemoteDevice>(object, false, [&key](const RemoteDevice &other) {
+                return other.type() == key.first && other.number() == key.second;
+            });
+            if (survivor == -1)
+                copy->deviceNumberIndex.erase(found);
+            else
+                found->second = survivor;
+        }
+    }
     removeRemoteDeviceController(object, device.controller());
     removeRemoteDeviceSerials(object, -1);
 
@@ -213,8 +240,19 @@ void removeThirdPartyDevice(const ThirdPartyDevice &device)
     if (object < 0)
         return;
     const quint16 type = quint16(device.key().type);
-    if (const Archive::ObjectPtr<ThirdPartyDeviceUsage> copy = editRecord<ThirdPartyDeviceUsage>())
-        eraseOwned(copy->deviceNumberIndex, {type, quint16(device.key().number)}, object);
+    if (const Archive::ObjectPtr<ThirdPartyDeviceUsage> copy = editRecord<ThirdPartyDeviceUsage>()) {
+        const auto found = copy->deviceNumberIndex.find({type, quint16(device.key().number)});
+        if (found != copy->deviceNumberIndex.end() && found->second == object) {
+            const qint32 survivor
+                = survivingObject<ThirdPartyDevice>(object, false, [&device](const ThirdPartyDevice &other) {
+                      return other.key().type == device.key().type && other.key().number == device.key().number;
+                  });
+            if (survivor == -1)
+                copy->deviceNumberIndex.erase(found);
+            else
+                found->second = survivor;
+        }
+    }
     removeThirdPartyDeviceController(object, device.controllerId());
     removeThirdPartyDeviceSerials(object, -1);
     if (type >= 1 && type <= 5)
@@ -247,6 +285,102 @@ bool otherUniverseHasNumber(const UniverseUsage &usage, qint32 owner, qint32 uni
     return false;
 }
 
+// Owner argument of forEachOtherUniverse: universes of every owner.
+constexpr qint32 kAnyOwner = std::numeric_limits<qint32>::min();
+
+// Calls `visit` with every registered universe other than `removed`, read in
+// the calling thread's view: with an owner when universesByOwner lists it,
+// without one (-1) when its array holds it. With `owner` other than
+// kAnyOwner, only that owner's universes; an owner other than -1 is looked up
+// in universesByOwner without walking the array.
+template <class Visit>
+void forEachOtherUniverse(const UniverseUsage &usage, qint32 owner, qint32 removed, Visit &&visit)
+{
+    if (owner != -1 && owner != kAnyOwner) {
+        const auto members = usage.universesByOwner.find(owner);
+        if (members == usage.universesByOwner.end())
+            return;
+        for (const quint32 other : members->second) {
+            if (qint32(other) == removed)
+                continue;
+            const Archive::ConstObjectPtr<Universe> read = Archive::getObjectInContext<Universe>(qint32(other));
+            if (read && read->controllerId() == owner)
+                visit(*read);
+        }
+        return;
+    }
+    if (!Archive::findArray(Universe::kArrayId))
+        return;
+    Archive::ArrayIterator<Universe> universes = Archive::arrayIteratorInContext(Universe::kArrayId);
+    while (universes.next()) {
+        const Universe &other = *universes;
+        const qint32 otherOwner = other.controllerId();
+        if (other.objectId() == removed || (owner != kAnyOwner && otherOwner != owner))
+            continue;
+        if (otherOwner != -1) {
+            const auto members = usage.universesByOwner.find(otherOwner);
+            if (members == usage.universesByOwner.end() || !members->second.contains(quint32(other.objectId())))
+                continue;
+        }
+        visit(other);
+    }
+}
+
+// The universe that registering the project afresh would leave under a key
+// that `removed` held: among the other registered universes that `matches`,
+// the highest-numbered (registration goes in ascending number and
+// overwrites), or the lowest when `firstKeeps` (registration keeps the
+// first); -1 when none matches.
+template <class Matches>
+qint32 survivingUniverse(const UniverseUsage &usage, qint32 owner, qint32 removed, bool firstKeeps,
+                         Matches &&matches)
+{
+    qint32 survivor = -1;
+    forEachOtherUniverse(usage, owner, removed, [&](const Universe &other) {
+        const qint32 id = other.objectId();
+        if (matches(other) && (survivor == -1 || (firstKeeps ? id < survivor : id > survivor)))
+            survivor = id;
+    });
+    return survivor;
+}
+
+// Removal of `removed` from a key -> universe map that registration fills by
+// overwriting: when the entry names it, the entry passes to the surviving
+// universe that `matches`, or goes when there is none.
+template <class Map, class Matches>
+void eraseOrRepoint(const UniverseUsage &usage, Map &map, const typename Map::key_type &key, qint32 owner,
+                    qint32 removed, Matches &&matches)
+{
+    const auto found = map.find(key);
+    if (found == map.end() || found->second != removed)
+        return;
+    const qint32 survivor = survivingUniverse(usage, owner, removed, false, matches);
+    if (survivor == -1)
+        map.erase(found);
+    else
+        found->second = survivor;
+}
+
+// Removal of the unicast addresses of `removed`: an address whose entry it
+// holds passes to the lowest-numbered other universe that lists it (the
+// first registered keeps an address), or goes.
+void removeUniverseUnicastAddresses(UniverseUsage &usage, const Universe &removed)
+{
+    const qint32 object = removed.objectId();
+    for (const quint32 address : removed.unicastAddresses()) {
+        const auto found = usage.universesByUnicastAddress.find(address);
+        if (address == 0 || found == usage.universesByUnicastAddress.end() || found->second != object)
+            continue;
+        const qint32 survivor = survivingUniverse(usage, kAnyOwner, object, true, [address](const Universe &other) {
+            return other.unicastAddresses().contains(address);
+        });
+        if (survivor == -1)
+            usage.universesByUnicastAddress.erase(found);
+        else
+            found->second = survivor;
+    }
+}
+
 } // namespace
 
 void updateUniverseKindIndexes(const Universe &universe, bool add)
@@ -260,10 +394,25 @@ void updateUniverseKindIndexes(const Universe &universe, bool add)
 
     if (kind == 8) {
         if (const Archive::ObjectPtr<KinetPowerSupplyUsage> copy = editRecord<KinetPowerSupplyUsage>()) {
-            if (add)
-                copy->kinetUniverseIndex.insert(object, address);
-            else
-                copy->kinetUniverseIndex.eraseUniverse(object);
+            KinetUniverseIndex &index = copy->kinetUniverseIndex;
+            if (add) {
+                index.insert(object, address);
+            } else {
+                const auto held = index.byAddress().find(address);
+                const bool holder = held != index.byAddress().end() && held->second == object;
+                index.eraseUniverse(object);
+                // The first registered universe keeps an address: the
+                // lowest-numbered duplicate takes it over.
+                const Archive::ConstObjectPtr<UniverseUsage> usage = record<UniverseUsage>();
+                if (holder && usage) {
+                    const qint32 survivor = survivingUniverse(*usage, kAnyOwner, object, true,
+                                                              [&address](const Universe &other) {
+                                                                  return other.kind() == 8 && other.address() == address;
+                                                              });
+                    if (survivor != -1)
+                        index.insert(survivor, address);
+                }
+            }
         }
     } else if (const Archive::ObjectPtr<UniverseUsage> copy = editRecord<UniverseUsage>()) {
         // Indexes by owner leave universes without one (-1) out.
@@ -296,24 +445,28 @@ void updateUniverseKindIndexes(const Universe &universe, bool add)
             if (add)
                 copy->kind32UniverseByOwner[owner] = object;
             else
-                eraseOwned(copy->kind32UniverseByOwner, owner, object);
-        } else if (kind == 64) {
+                eraseOrRepoint(*copy, copy->kind32UniverseByOwner, owner, owner, object,
+                               [](const Universe &other) { return other.kind() == 32; });
+        } else if (kind == 64 || kind == 512) {
+            // Keyed by number alone: a universe of any owner may share it.
+            auto &byNumber = kind == 64 ? copy->kind64Universes : copy->kind512Universes;
             if (add)
-                copy->kind64Universes[number] = object;
+                byNumber[number] = object;
             else
-                eraseOwned(copy->kind64Universes, number, object);
+                eraseOrRepoint(*copy, byNumber, number, kAnyOwner, object, [kind, number](const Universe &other) {
+                    return other.kind() == kind && other.address().number == number;
+                });
         } else if (kind == 128) {
             updateSetEntry(copy->kind128Universes, number, quint32(object), add);
         } else if (kind == 256) {
             updateSetEntry(copy->kind256Universes, number, quint32(object), add);
-        } else if (kind == 512) {
-            if (add)
-                copy->kind512Universes[number] = object;
-            else
-                eraseOwned(copy->kind512Universes, number, object);
         }
     }
-    updateUniverseUnicastAddresses(object, universe.unicastAddresses(), add);
+    if (add) {
+        updateUniverseUnicastAddresses(object, universe.unicastAddresses(), true);
+    } else if (const Archive::ObjectPtr<UniverseUsage> copy = editRecord<UniverseUsage>()) {
+        removeUniverseUnicastAddresses(*copy, universe);
+    }
 }
 
 void addUniverse(const Universe &universe)
@@ -347,9 +500,14 @@ void removeUniverse(const Universe &universe)
             if (members->second.empty())
                 copy->universesByOwner.erase(members);
         }
-        const auto entry = copy->universesByAddress.find({owner, universe.address()});
-        if (entry != copy->universesByAddress.end() && entry->second == object)
-            copy->universesByAddress.erase(entry);
+        // A duplicate of the same owner and address takes the entry over, as
+        // a fresh registration would give it.
+        const auto key = std::make_pair(owner, universe.address());
+        const auto sameKey = copy->universesByAddress.key_comp();
+        eraseOrRepoint(*copy, copy->universesByAddress, key, owner, object, [&](const Universe &other) {
+            const auto otherKey = std::make_pair(other.controllerId(), other.address());
+            return !sameKey(key, otherKey) && !sameKey(otherKey, key);
+        });
     }
     removeUniverseKindFeature(universe.kind());
 }
@@ -514,6 +672,8 @@ void removePixtureGroup(const PixtureGroup &group)
             // The add made the container's entry; its last group takes it away.
             if (bits->second.none())
                 copy->pixtureGroupsByContainer.erase(bits);
+            else
+                trimClearTail(bits->second);
         }
     }
     updatePixtureGroupMembersList(container, memberIndexes(group), object, false);

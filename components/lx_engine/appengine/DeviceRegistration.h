@@ -19,7 +19,10 @@
 // - A removal erases a keyed entry (device number, setting, universe
 //   address, kind index, unicast address) only when the entry names the
 //   object being removed, so a project with duplicate keys keeps the
-//   survivor's entry.
+//   survivor's entry. An entry the removed object held passes to the
+//   duplicate a fresh rebuild would enter (device numbers, universe
+//   addresses, kind indexes, KiNET and unicast addresses), read in the
+//   calling thread's view.
 // - Numbers taken from the object (pixture and pixture-group numbers) count
 //   only when free and in range; a refused take is written to the debug
 //   output and registration goes on.
@@ -59,7 +62,10 @@ LX_ENGINE_EXPORT void removeThirdPartyDevice(const ThirdPartyDevice &device);
 
 // Owner set, (owner, address) index, the kind indexes and unicast addresses
 // (updateUniverseKindIndexes) and the kind's GUI feature. The owner's key of
-// universesByOwner goes with its last universe.
+// universesByOwner goes with its last universe. Two universes of one owner
+// and address: the add overwrites the entry, and the removal of the one it
+// names passes it to the highest-numbered other universe of that owner and
+// address, as a fresh rebuild would leave it.
 LX_ENGINE_EXPORT void addUniverse(const Universe &universe);
 LX_ENGINE_EXPORT void removeUniverse(const Universe &universe);
 
@@ -69,7 +75,11 @@ LX_ENGINE_EXPORT void removeUniverse(const Universe &universe);
 // 128, 256 and 512; then its unicast addresses (first universe keeps one).
 // A removal clears a used-number bit only when no other universe of the same
 // owner, kind and number remains in the calling thread's view; a set left
-// empty is erased. Universes without an owner (-1) enter no per-owner index.
+// empty is erased. An entry of kind 32, 64 or 512 that the removed universe
+// holds passes to the highest-numbered registered duplicate; a KiNET address
+// or unicast address to the lowest-numbered one (the first registered keeps
+// those). Registered means listed in universesByOwner for a universe with an
+// owner, and present in the array (calling thread's view) for one without. Universes without an owner (-1) enter no per-owner index.
 LX_ENGINE_EXPORT void updateUniverseKindIndexes(const Universe &universe, bool add);
 
 // ---- Pixture containers and pixtures ----

@@ -424,6 +424,16 @@ void removeBackgroundElementOwner(qint32 element)
 
 namespace {
 
+// Drops the clear bits at the end of a growable set, so that it has the
+// size a rebuild gives it (the highest set bit plus one).
+void trimClearTail(UsageBitset &bits)
+{
+    std::size_t size = bits.size();
+    while (size > 0 && !bits.test(size - 1))
+        --size;
+    bits.resize(size);
+}
+
 void updateMember(PixtureGroupUsage &usage, quint32 packedKey, qint32 group, bool add)
 {
     if (group < 0)
@@ -439,6 +449,8 @@ void updateMember(PixtureGroupUsage &usage, quint32 packedKey, qint32 group, boo
     clearBit(found->second, std::size_t(group));
     if (found->second.none())
         usage.pixtureGroupsByPixture.erase(found);
+    else
+        trimClearTail(found->second);
 }
 
 } // namespace

@@ -438,9 +438,7 @@ void registerIoModules()
 {
     forEachCommitted<IoModule>([](const IoModule &module) {
         addFeatureUser(27);
-        addIoModule(module);
-        // The instance-number pool (numbers 1 to 256) is made on demand.
-        editableNumberPool(41, module.objectId());
+        addIoModule(module); // with the module's instance-number pool
     });
 }
 

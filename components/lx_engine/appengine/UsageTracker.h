@@ -33,10 +33,24 @@
 // Thread: reads on any thread; writes on the thread of the edit transaction
 // (the GUI thread in the running program). No lock of its own: every call
 // goes through the database.
+//
+// Including this header gives every operation on the index as well (the
+// updates, queries, look-ups and the rebuild); none of those headers
+// includes this one.
 
 #include "components/lx_engine/LxEngineGlobal.h"
+#include "components/lx_engine/appengine/ControllerUsageOperations.h"
+#include "components/lx_engine/appengine/DeviceRegistration.h"
+#include "components/lx_engine/appengine/FunctionUsageOperations.h"
+#include "components/lx_engine/appengine/GuiFeatureUsageUpdates.h"
+#include "components/lx_engine/appengine/ReferenceUpdates.h"
+#include "components/lx_engine/appengine/TimelineReferenceUpdates.h"
 #include "components/lx_engine/appengine/UsageHandle.h"
+#include "components/lx_engine/appengine/UsageLookups.h"
+#include "components/lx_engine/appengine/UsageQueries.h"
+#include "components/lx_engine/appengine/UsageRebuild.h"
 #include "components/lx_engine/appengine/UsageTypes.h"
+#include "components/lx_engine/appengine/UsageUpdates.h"
 #include "components/lx_engine/programming/NumberPool.h"
 #include "zephon_core/archive/ArchiveIds.h"
 #include "zephon_core/archive/ConstObjectPtr.h"

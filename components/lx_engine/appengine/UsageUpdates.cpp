@@ -1,5 +1,6 @@
 #include "components/lx_engine/appengine/UsageUpdates.h"
 
+#include "components/lx_engine/appengine/ControllerUsageOperations.h"
 #include "components/lx_engine/appengine/DaliInterfaceUsage.h"
 #include "components/lx_engine/appengine/DmxRecordingUsage.h"
 #include "components/lx_engine/appengine/FixtureInstanceUsage.h"
@@ -25,6 +26,7 @@
 #include "components/lx_engine/appengine/UsageBitset.h"
 #include "components/lx_engine/appengine/UsageQueries.h"
 #include "components/lx_engine/appengine/UsageTracker.h"
+#include "components/lx_engine/output/DmxRecording.h"
 #include "components/lx_engine/output/Fixture.h"
 #include "components/lx_engine/output/FixtureModel.h"
 #include "components/lx_engine/output/IoModule.h"
@@ -32,7 +34,9 @@
 #include "components/lx_engine/output/Scene.h"
 #include "components/lx_engine/programming/FixtureInstance.h"
 #include "components/lx_engine/programming/Group.h"
+#include "components/lx_engine/programming/Layout.h"
 #include "os/DebugOutput.h"
+#include "zephon_core/archive/ArrayIterator.h"
 #include "zephon_core/archive/ObjectAccess.h"
 
 #include <algorithm>
@@ -488,6 +492,20 @@ void removeDaliInterfaceAssignment(qint32 interface)
 
 // ---- Layouts ----
 
+namespace {
+
+// Erases `found` or, with a survivor, passes the entry to it.
+template <class Map>
+void eraseOrPass(Map &map, typename Map::iterator found, qint32 survivor)
+{
+    if (survivor == -1)
+        map.erase(found);
+    else
+        found->second = survivor;
+}
+
+} // namespace
+
 void addLayout(qint32 layout, qint32 space, bool controllerLayout)
 {
     if (layout == -1 || controllerLayout)
@@ -506,11 +524,16 @@ void removeLayout(qint32 layout, qint32 space, bool controllerLayout)
         return;
     if (space != -1) {
         // No entry and an entry of -1 read the same (no layout), so the
-        // entry goes rather than staying as -1.
+        // entry goes rather than staying as -1. Another layout of the same
+        // space (a damaged project) takes it over, as registration would
+        // give it.
         if (const Archive::ObjectPtr<SpaceUsage> copy = editRecord<SpaceUsage>()) {
             const auto found = copy->layoutOfSpace.find(space);
-            if (found != copy->layoutOfSpace.end() && found->second == layout)
-                copy->layoutOfSpace.erase(found);
+            if (found != copy->layoutOfSpace.end() && found->second == layout) {
+                eraseOrPass(copy->layoutOfSpace, found, survivingObject<Layout>(layout, false, [space](const Layout &other) {
+                                return other.space() == space && !isControllerLayout(other.objectId());
+                            }));
+            }
         }
     }
     removeGuiFeatureReference(GuiFeatureNumber::kLayouts);
@@ -558,8 +581,14 @@ void removeDmxRecording(qint32 recording, const QUuid &fileUuid)
 {
     if (const Archive::ObjectPtr<DmxRecordingUsage> copy = editRecord<DmxRecordingUsage>()) {
         const auto found = copy->recordingsByUuid.find(fileUuid);
-        if (found != copy->recordingsByUuid.end() && found->second == recording)
-            copy->recordingsByUuid.erase(found);
+        if (found != copy->recordingsByUuid.end() && found->second == recording) {
+            // The first registered keeps a UUID: the lowest-numbered other
+            // recording of the same file takes it over.
+            eraseOrPass(copy->recordingsByUuid, found,
+                        survivingObject<DmxRecording>(recording, true, [&fileUuid](const DmxRecording &other) {
+                            return other.recordingId() == fileUuid;
+                        }));
+        }
     }
 }
 
@@ -571,6 +600,8 @@ void addIoModule(qint32 module, const QUuid &moduleUuid)
         return;
     if (const Archive::ObjectPtr<IoModuleUsage> copy = editRecord<IoModuleUsage>())
         copy->modulesByUuid[moduleUuid] = module;
+    if (const Archive::ObjectPtr<IoMInstanceUsage> copy = editRecord<IoMInstanceUsage>())
+        copy->instanceNumbersByModule.try_emplace(module, IoMInstanceUsage::kInstancePoolCapacity);
     if (moduleUuid == kPixelControllerModuleUuid)
         addGuiFeatureReference(GuiFeatureNumber::kAdvatekPixLite);
 }
@@ -581,9 +612,15 @@ void removeIoModule(qint32 module, const QUuid &moduleUuid)
         return;
     if (const Archive::ObjectPtr<IoModuleUsage> copy = editRecord<IoModuleUsage>()) {
         const auto found = copy->modulesByUuid.find(moduleUuid);
-        if (found != copy->modulesByUuid.end() && found->second == module)
-            copy->modulesByUuid.erase(found);
+        if (found != copy->modulesByUuid.end() && found->second == module) {
+            eraseOrPass(copy->modulesByUuid, found, survivingObject<IoModule>(module, false, [&moduleUuid](const IoModule &other) {
+                            return other.package().uuid == moduleUuid;
+                        }));
+        }
     }
+    // The pool is the module's own whatever its UUID: it goes with it.
+    if (const Archive::ObjectPtr<IoMInstanceUsage> copy = editRecord<IoMInstanceUsage>())
+        copy->instanceNumbersByModule.erase(module);
     if (moduleUuid == kPixelControllerModuleUuid)
         removeGuiFeatureReference(GuiFeatureNumber::kAdvatekPixLite);
 }

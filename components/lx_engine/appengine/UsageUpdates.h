@@ -20,7 +20,8 @@
 // - A remove erases an index entry only when the entry names the object
 //   being removed: with duplicate keys in a project (two recordings of one
 //   UUID, two fixtures listing one RDM UID) the surviving object keeps its
-//   entry.
+//   entry. Where noted, an entry the removed object held passes to the
+//   duplicate that a fresh rebuild would enter.
 // - Bitsets grow as needed and are erased when their last bit goes, so that
 //   an add followed by its remove leaves the records as they were.
 //
@@ -30,6 +31,8 @@
 #include "components/lx_engine/appengine/FixtureModelUsage.h"
 #include "components/lx_engine/appengine/UsageTypes.h"
 #include "zephon_core/archive/ArchiveIds.h"
+#include "zephon_core/archive/ArrayIterator.h"
+#include "zephon_core/archive/ObjectAccess.h"
 
 #include <QtCore/QString>
 #include <QtCore/QUuid>
@@ -54,6 +57,31 @@ inline const QUuid kPixelControllerModuleUuid{0x6b1f3c2e, 0x8a4d, 0x4f3b, 0x9c, 
 // Level of the names that fixture models take from their named-value tables
 // in FixtureModelUsage::modelNames.
 inline constexpr qint32 kModelNameLevel = 5;
+
+// ---- Duplicate keys ----
+
+// The object of class T, other than `removed`, that registering the project
+// afresh would leave under a key `removed` held: among the objects of T's
+// array in the calling thread's view that `matches`, the highest-numbered
+// (registration overwrites in ascending number) or the lowest when
+// `firstKeeps`; -1 for none (also when the database has no such array).
+// Walks the whole array: call it only when `removed` holds the entry.
+template <class T, class Matches>
+qint32 survivingObject(qint32 removed, bool firstKeeps, Matches &&matches)
+{
+    if (!Archive::findArray(T::kArrayId))
+        return -1;
+    qint32 survivor = -1;
+    Archive::ArrayIterator<T> objects = Archive::arrayIteratorInContext(T::kArrayId);
+    while (objects.next()) {
+        const qint32 id = objects->objectId();
+        if (id == removed || !matches(*objects))
+            continue;
+        if (survivor == -1 || (firstKeeps ? id < survivor : id > survivor))
+            survivor = id;
+    }
+    return survivor;
+}
 
 // ---- Generic users map ----
 
@@ -156,7 +184,9 @@ LX_ENGINE_EXPORT void removeDaliInterfaceAssignment(qint32 interface);
 // to it and counts a user of feature 33 and an enabler of feature 6. A
 // controller's layout changes nothing.
 LX_ENGINE_EXPORT void addLayout(qint32 layout, qint32 space, bool controllerLayout);
-// The inverse; the space's entry goes only when it names this layout.
+// The inverse; the space's entry changes only when it names this layout:
+// it passes to the highest-numbered other layout of the space that no
+// controller owns (read in the calling thread's view), or goes.
 LX_ENGINE_EXPORT void removeLayout(qint32 layout, qint32 space, bool controllerLayout);
 
 // ---- Spaces (array 45) ----
@@ -171,16 +201,21 @@ LX_ENGINE_EXPORT void removeSpace(qint32 space, qint32 parent, qint32 sampler);
 
 // Maps the recording's file UUID to it unless the UUID is mapped already.
 LX_ENGINE_EXPORT void addDmxRecording(qint32 recording, const QUuid &fileUuid);
-// Erases the UUID's entry when it names this recording.
+// When the UUID's entry names this recording, passes it to the
+// lowest-numbered other recording of the same file (read in the calling
+// thread's view) or erases it.
 LX_ENGINE_EXPORT void removeDmxRecording(qint32 recording, const QUuid &fileUuid);
 
 // ---- IO modules (array 40) ----
 
-// Maps the module UUID to the module (overwriting) and counts a user of
-// feature 51 for kPixelControllerModuleUuid.
+// Maps the module UUID to the module (overwriting), makes the module's
+// instance-number pool (numbers 1 to 256) when it has none and counts a user
+// of feature 51 for kPixelControllerModuleUuid.
 LX_ENGINE_EXPORT void addIoModule(qint32 module, const QUuid &moduleUuid);
-// Erases the UUID's entry when it names this module; takes back the
-// feature-51 user of kPixelControllerModuleUuid.
+// When the UUID's entry names this module, passes it to the highest-numbered
+// other module of the same UUID (read in the calling thread's view) or erases
+// it; erases the module's instance-number pool; takes back the feature-51 user of
+// kPixelControllerModuleUuid.
 LX_ENGINE_EXPORT void removeIoModule(qint32 module, const QUuid &moduleUuid);
 // The same with the module's own number and package UUID.
 LX_ENGINE_EXPORT void addIoModule(const IoModule &module);

@@ -7,9 +7,17 @@
 #include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
+#include <algorithm>
+
 namespace {
 const Archive::TypeRegistration s_registration{Adjustment::kTypeCode, "Adjustment",
                                                &Archive::factoryOf<Adjustment>};
+
+// The older mask values were stored as int32; the mask holds bytes.
+quint8 limitedToByte(qint32 value)
+{
+    return quint8(std::clamp(value, 0, 255));
+}
 } // namespace
 
 std::unique_ptr<Adjustment> Adjustment::create(qint32 controller, const QRectF &drawn)
@@ -48,6 +56,10 @@ void Adjustment::load(InStream &stream)
         qint32 roundness = 0;
         qint32 feathering = 0;
         stream >> roundness >> feathering;
+        // Kept on the mask (still kind None) for the load migrations, which
+        // render the shape from them.
+        loaded.outputMask.roundness = limitedToByte(roundness);
+        loaded.outputMask.feathering = limitedToByte(feathering);
         if (roundness != 0 || feathering != 0) {
             if (LegacyStreamedData *legacy = LegacyStreamedData::fromStream(stream))
                 legacy->markAdjustmentToRemask(LegacyStreamedData::loadingObjectNumber(stream));

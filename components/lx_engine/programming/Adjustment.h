@@ -13,9 +13,11 @@
 //   scaled); QPointF rotationCentre (converted below version 175, see
 //   XevTargetBase);
 //   version 174 on: the output mask element 402 for this size; older: two
-//   qint32 values of the older mask, and when either is not 0 the
-//   adjustment is marked in the load's LegacyStreamedData so that the load
-//   migrations give it a new mask (it loads with no mask);
+//   qint32 values of the older mask (roundness, feathering), and when either
+//   is not 0 the adjustment is marked in the load's LegacyStreamedData so
+//   that the load migrations give it a shape mask rendered from them (it
+//   loads with no mask: kind None, holding the two values limited to 0 to
+//   255 as its roundness and feathering);
 //   float red, green, blue and intensity gains;
 //   version 300 on: bool rotationInverted.
 //

@@ -5,6 +5,7 @@
 #include "components/lx_engine/programming/GuiFeatures.h"
 #include "components/lx_engine/programming/Layout.h"
 #include "components/lx_engine/programming/LegacyStreamedData.h"
+#include "components/lx_engine/programming/ProjectProperties.h"
 #include "components/lx_engine/programming/Timeline.h"
 #include "zephon_core/archive/ArrayIterator.h"
 #include "zephon_core/archive/ObjectAccess.h"
@@ -30,8 +31,18 @@ constexpr qint32 kAdditionalTargetsFeature = 35;
 constexpr qint32 kRemoteSiteFeature = 37;
 constexpr qint32 kWukD4Feature = 49;
 
-// Owners of legacy backgrounds.
+// Owners of legacy backgrounds: layouts, and the project properties (whose
+// default layout properties hold the project's background list).
 constexpr quint32 kLayoutArray = 23;
+constexpr LegacyStreamedData::ObjectKey kProjectPropertiesKey{ProjectProperties::kArrayId,
+                                                              ProjectProperties::kObjectNumber};
+
+void appendBackground(LayoutProperties &properties, Archive::ObjectId element)
+{
+    std::vector<qint32> elements = properties.backgroundElements();
+    elements.push_back(qint32(element));
+    properties.setBackgroundElements(std::move(elements));
+}
 
 bool lacksFrameArraySources(quint16 storedVersion)
 {
@@ -101,17 +112,26 @@ void fixupBackgroundElements(quint16 /*storedVersion*/, Archive::DatabaseId data
                              const LegacyStreamedData &legacy)
 {
     for (const auto &[owner, background] : legacy.legacyBackgrounds) {
-        if (owner.first != kLayoutArray)
+        const bool ofLayout = owner.first == kLayoutArray;
+        if (!ofLayout && owner != kProjectPropertiesKey)
             continue;
         Archive::ObjectId number = Archive::kAnyObject;
         auto element = Archive::ObjectPtr<BackgroundElement>::make(background);
         Archive::createObject(BackgroundElement::kArrayId, number, element, databaseId);
-        if (auto layout = Archive::editObject<Layout>(owner.second, databaseId)) {
-            LayoutProperties properties = layout->properties();
-            std::vector<qint32> elements = properties.backgroundElements();
-            elements.push_back(qint32(number));
-            properties.setBackgroundElements(std::move(elements));
-            layout->setProperties(properties);
+        if (ofLayout) {
+            if (auto layout = Archive::editObject<Layout>(owner.second, databaseId)) {
+                LayoutProperties properties = layout->properties();
+                appendBackground(properties, number);
+                layout->setProperties(properties);
+            }
+        } else if (Archive::getObjectInContext<ProjectProperties>(owner.second, databaseId)) {
+            // Array 0 holds objects of several classes: only the project
+            // properties themselves are edited.
+            if (auto project = Archive::editObject<ProjectProperties>(owner.second, databaseId)) {
+                LayoutProperties properties = project->defaultLayoutProperties();
+                appendBackground(properties, number);
+                project->setDefaultLayoutProperties(properties);
+            }
         }
     }
 }

@@ -39,13 +39,15 @@ LX_ENGINE_EXPORT void fixupFrameArraySources(const QString &workingFolder, quint
 LX_ENGINE_EXPORT void fixupGuiFeatures(quint16 storedVersion, Archive::DatabaseId databaseId,
                                        bool tridonicCommandsUsed, bool additionalTargetsUsed);
 
-// Turns the background images that older layouts held inline (the legacy
-// record's legacyBackgrounds, visited in key order) into background elements:
-// an entry of layout n (key (23, n)) becomes a new element of array 51 under
-// the next free number, appended to layout n's background list. When layout
-// n does not exist the new element stays unlisted. Entries of any other
-// owner are skipped, those of the project properties (key (0, 0)) included:
-// the project properties hold no background list yet. Runs on every load; `storedVersion` is not used.
+// Turns the background images that older layouts and project properties held
+// inline (the legacy record's legacyBackgrounds, visited in key order) into
+// background elements: an entry of layout n (key (23, n)) becomes a new
+// element of array 51 under the next free number, appended to layout n's
+// background list; an entry of the project properties (key (0, 0)) becomes
+// one appended to the background list of their default layout properties.
+// When the owner does not exist the new element stays unlisted. Entries of
+// any other owner are skipped. Runs on every load; `storedVersion` is not
+// used.
 // Throws Archive::archive_exception (code 16) when array 51 has no free
 // number.
 LX_ENGINE_EXPORT void fixupBackgroundElements(quint16 storedVersion, Archive::DatabaseId databaseId,

@@ -169,8 +169,8 @@ void repairTimelineKeys(quint16 storedVersion, Archive::DatabaseId databaseId,
                 if (!timeline || !timeline->hasElement(id))
                     continue;
                 Timeline::ChangeSet &changeSet = changes[number];
-                timeline->unlinkElementRow(id, key, changeSet);
-                timeline->linkElementRow(id, rewritten, changeSet);
+                timeline->unlinkElementRow(id, key, changeSet, databaseId);
+                timeline->linkElementRow(id, rewritten, changeSet, databaseId);
             }
         }
     }

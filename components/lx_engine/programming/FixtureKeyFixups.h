@@ -40,8 +40,10 @@ LX_ENGINE_EXPORT void fixupGroup(quint16 storedVersion, Archive::DatabaseId data
 //  - in the target sets of the elements of every timeline (array 14), through
 //    Timeline::unlinkElementRow / linkElementRow with the timeline's change
 //    set from `repairRecord.changes` (created under the timeline's object
-//    number only for a timeline in which a key was rewritten). The timeline
-//    load repair reads these change sets afterwards.
+//    number only for a timeline in which a key was rewritten); the frames of
+//    an element that uses a frame array are invalidated in `databaseId`,
+//    whichever database is current. The timeline load repair reads these
+//    change sets afterwards.
 // Sets `additionalTargets` (never clears it) when a timeline element of a
 // project stored before 200 targets a content target (kind 13) of instance
 // 2 to 7, the additional outputs of a controller.

@@ -1,5 +1,6 @@
 #include "components/lx_engine/programming/InterfaceFixups.h"
 
+#include "components/lx_engine/interface/FontFamilyAvailability.h"
 #include "components/lx_engine/interface/FontData.h"
 #include "components/lx_engine/interface/FontDisplayName.h"
 #include "components/lx_engine/interface/InterfaceConfiguration.h"
@@ -232,7 +233,7 @@ void fixupFontData(quint16 storedVersion, Archive::DatabaseId databaseId, LoadFi
         const Archive::ObjectId fontId = fonts->objectId();
         const QString family = fonts->family();
         std::optional<QString> replacement;
-        if (!installed.contains(family)) {
+        if (!isFontFamilyAvailable(family, installed)) {
             const auto remembered = replaceAll.find(family);
             if (remembered != replaceAll.end()) {
                 replacement = remembered->second;

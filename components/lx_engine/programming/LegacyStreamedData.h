@@ -168,9 +168,9 @@ public:
     // older project properties) held inline, as the element the migrations
     // create for it (a repeated load keeps the element read last).
     std::map<ObjectKey, BackgroundElement> legacyBackgrounds;
-    // By layout: the resource pair (t, u) of layouts of streams 13 to 61,
-    // recorded only when t is not -1 (a repeated load keeps the pair read
-    // last).
+    // By owner: the resource pair (t, u) of layouts (and project properties)
+    // of streams 13 to 61, recorded only when t is not -1 (a repeated load
+    // keeps the pair read last).
     std::map<ObjectKey, std::pair<qint32, quint8>> legacyLayoutResources;
     // By pixture container number: the pixtures of containers of streams
     // before 72, always PixtureContainer::kLegacyRecordCount records (the

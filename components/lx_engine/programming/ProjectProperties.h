@@ -24,7 +24,11 @@
 //   261); QString remote site id (from 259); QByteArray scrambled secure sACN
 //   password (from 654); element 169 LayoutProperties.
 // Resource masks of streams before 694 that read 255 become kAllResources,
-// and streams before 714 get kAlwaysStoredResource set.
+// and streams before 714 get kAlwaysStoredResource set. The background image
+// that the default layout properties of streams before 303 held inline goes,
+// as LayoutProperties describes, to the load's LegacyStreamedData under the
+// loading object's key, (0, 0) for this object; the load migrations turn it
+// into a background element listed in those properties.
 //
 // The secure sACN password is stored scrambled with the scramble key, which
 // is stored beside it: this keeps the password out of plain sight in the

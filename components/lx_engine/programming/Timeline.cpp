@@ -384,24 +384,26 @@ void Timeline::setElementContent(qint32 id, const TimelineEl &content, qint32 fr
         invalidateElementFrames(id, f.frameArray(), changes);
 }
 
-void Timeline::linkElementRow(qint32 id, const FixOrGroupKey &key, ChangeSet &changes)
+void Timeline::linkElementRow(qint32 id, const FixOrGroupKey &key, ChangeSet &changes,
+                              Archive::DatabaseId databaseId)
 {
     TimelineFragment &f = fragment(id);
     f.addTarget(key);
     addKey(changes, timeKey(f.startTime()));
     addKey(changes, timeKey(f.endTime()));
     if (f.frameArray() != -1)
-        invalidateElementFrames(id, f.frameArray(), changes);
+        invalidateElementFrames(id, f.frameArray(), changes, databaseId);
 }
 
-void Timeline::unlinkElementRow(qint32 id, const FixOrGroupKey &key, ChangeSet &changes)
+void Timeline::unlinkElementRow(qint32 id, const FixOrGroupKey &key, ChangeSet &changes,
+                                Archive::DatabaseId databaseId)
 {
     TimelineFragment &f = fragment(id);
     f.removeTarget(key);
     addKey(changes, timeKey(f.startTime()));
     addKey(changes, timeKey(f.endTime()));
     if (f.frameArray() != -1)
-        invalidateElementFrames(id, f.frameArray(), changes);
+        invalidateElementFrames(id, f.frameArray(), changes, databaseId);
 }
 
 void Timeline::setElementLabel(qint32 id, const QString &label)

@@ -222,8 +222,14 @@ public:
     // when the preset type changes. Throws the dynamic-text message when a
     // new Text element finds no free slot (nothing changes then).
     void setElementContent(qint32 id, const TimelineEl &content, qint32 frameArray, ChangeSet &changes);
-    void linkElementRow(qint32 id, const FixOrGroupKey &key, ChangeSet &changes);
-    void unlinkElementRow(qint32 id, const FixOrGroupKey &key, ChangeSet &changes);
+    // Adds or removes one target of element `id` and adds the element's
+    // start and end keys; an element that uses a frame array has its frames
+    // invalidated in `databaseId` (the database this timeline belongs to,
+    // which need not be the current one while a project is being loaded).
+    void linkElementRow(qint32 id, const FixOrGroupKey &key, ChangeSet &changes,
+                        Archive::DatabaseId databaseId = Archive::kCurrentDatabase);
+    void unlinkElementRow(qint32 id, const FixOrGroupKey &key, ChangeSet &changes,
+                          Archive::DatabaseId databaseId = Archive::kCurrentDatabase);
     // An empty name erases the entry.
     void setElementLabel(qint32 id, const QString &label);
     // Gives the frame array `frameArray` (array 9) of the current database a

@@ -380,7 +380,10 @@ TEST_F(WorkingFolderTest, HostileContainersAndFoldersWriteNothingOutside)
 
     const struct { const char *name; QString file; int archiveError; QString text; QStringList tree; } rows[] = {
         // What was extracted before the bad member stays inside the folder.
-        {"hostile: member climbs out of the folder", climbing, FileArchive::kErrorFileAccess, QString(), {"ok.txt"}},
+        {"hostile: member climbs out of the folder", climbing, FileArchive::kErrorFileAccess,
+         QStringLiteral("The file is damaged: its contents could not be unpacked (error %1)")
+             .arg(FileArchive::kErrorFileAccess),
+         {"ok.txt"}},
         {"hostile: the folder is a planted link", planted, 0,
          "Unable to create working folder - error 20 (Not a directory)", {}},
     };
@@ -602,4 +605,19 @@ TEST(WorkingFolderBase, TheApplicationBaseFolderIsInTheLocalDataFolder)
     ASSERT_TRUE(project.create(kUuid, QString(), nullptr));
     EXPECT_EQ(project.folderPath(), WorkingFolder::canonicalPath(base) + "/" + kUuid.toString(QUuid::WithBraces));
     EXPECT_TRUE(QFileInfo::exists(project.folderPath() + "/.lock"));
+}
+
+// A container cut short in transit is refused with a reason the user can
+// read, and the file itself is left as it was.
+TEST_F(WorkingFolderTest, DamagedContainerNamesItsReason)
+{
+    const QByteArray whole = projectBytes(kUuid, {{"show.txt", QByteArray(4096, 'x')}});
+    const QString cut = path("cut.qeva");
+    ASSERT_TRUE(writeFile(cut, whole.left(whole.size() / 2)));
+
+    FakeProject project(m_base);
+    EXPECT_EQ(project.open(cut, nullptr), WorkingFolder::kOpenFailed);
+    EXPECT_TRUE(project.errorText().startsWith("The file is damaged")) << project.errorText().toStdString();
+    EXPECT_NE(project.archiveError(), 0);
+    EXPECT_EQ(readFile(cut), whole.left(whole.size() / 2));
 }

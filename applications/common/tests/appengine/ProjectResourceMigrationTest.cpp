@@ -4,6 +4,7 @@
 #include "components/lx_engine/programming/Layout.h"
 #include "components/lx_engine/programming/LegacyStreamedData.h"
 #include "components/lx_engine/programming/MediaClip.h"
+#include "components/lx_engine/programming/ProjectProperties.h"
 #include "components/lx_engine/programming/ResourceKeys.h"
 
 #include "components/lx_engine/tests/programming/FixupTestDatabase.h"
@@ -40,11 +41,18 @@ protected:
             add(Layout(), layout);
         for (quint32 clip : {5u, 6u})
             add(MediaClip(), clip);
+        ProjectProperties project;
+        LayoutProperties defaults;
+        defaults.setBackgroundElements({7});
+        project.setDefaultLayoutProperties(defaults);
+        add(project, ProjectProperties::kObjectNumber);
 
         m_legacy.legacyLayoutResources[{Layout::kArrayId, 0}] = {1, 2};
         m_legacy.legacyLayoutResources[{Layout::kArrayId, 1}] = {3, 0};
         m_legacy.legacyLayoutResources[{Layout::kArrayId, 2}] = {4, 0}; // relative, not moved: nothing
-        m_legacy.legacyLayoutResources[{0, 0}] = {1, 0};                // the project's: no list to add to
+        m_legacy.legacyLayoutResources[{0, 0}] = {1, 0};                // the project's default list
+        m_legacy.legacyLayoutResources[{0, 12}] = {3, 0};               // array 0, not the project: skipped
+        m_legacy.legacyLayoutResources[{5, 1}] = {3, 0};                // no background owner: skipped
         m_legacy.legacyMediaClipResources[5] = 2;
         m_legacy.legacyMediaClipResources[6] = 3;
         m_legacy.legacyMediaClipResources[9] = 5; // no such clip
@@ -108,13 +116,39 @@ TEST_F(ProjectResourceMigration, MovesKeyedFilesAndRecordsTheirIdentities)
     EXPECT_EQ(get<MediaClip>(6)->path(), QStringLiteral("/srv/shared/logo.png"));
 
     EXPECT_TRUE(get<Layout>(2)->properties().backgroundElements().empty()) << "unresolved key";
-    EXPECT_EQ(count(BackgroundElement::kArrayId), 2u);
+
+    // The project's reference is appended to its default layout properties'
+    // list, after what it held; the same key gives the same identity.
+    const std::vector<qint32> projectList =
+        get<ProjectProperties>(ProjectProperties::kObjectNumber)->defaultLayoutProperties().backgroundElements();
+    ASSERT_EQ(projectList.size(), 2u);
+    EXPECT_EQ(projectList[0], 7);
+    const auto projectBackground = get<BackgroundElement>(quint32(projectList[1]));
+    ASSERT_TRUE(projectBackground);
+    EXPECT_EQ(projectBackground->resource(), plan->resource());
+    EXPECT_EQ(projectBackground->path(), QStringLiteral("plan.png"));
+    EXPECT_EQ(projectBackground->fitMode(), 0);
+    EXPECT_DOUBLE_EQ(projectBackground->scale(), BackgroundElement::kImageFileScale);
+    EXPECT_EQ(count(BackgroundElement::kArrayId), 3u);
 
     const auto clip = get<MediaClip>(5);
     EXPECT_EQ(clip->path(), QStringLiteral("show.tar.gz"));
     EXPECT_TRUE(resources.exists(clip->resource().toString(QUuid::WithBraces) + QStringLiteral(".tar.gz")));
 
     EXPECT_EQ(get<ResourceKeys>(12).get(), nullptr) << "the key table is gone";
+}
+
+TEST_F(ProjectResourceMigration, ProjectReferenceWithoutProjectPropertiesIsSkipped)
+{
+    inTransaction([&] {
+        Archive::deleteObject(ProjectProperties::kArrayId,
+                              Archive::getObject(ProjectProperties::kArrayId, ProjectProperties::kObjectNumber, m_db),
+                              m_db);
+    });
+    migrate(61);
+    EXPECT_EQ(count(BackgroundElement::kArrayId), 2u) << "only the two layouts' elements";
+    EXPECT_TRUE(background(0));
+    EXPECT_TRUE(background(1));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "applications/lanterix/project/TanselLanterixProject.h"
 
 #include "applications/lanterix/ProjectDatabaseFormat.h"
+#include "components/lx_engine/programming/BrowserState.h"
 #include "components/lx_engine/programming/ColourDataState.h"
 #include "zephon_core/archive/ArrayTransponder.h"
 #include "zephon_core/archive/DatabaseFiles.h"
@@ -11,6 +12,9 @@
 #include "zephon_core/archive/Transaction.h"
 #include "zephon_core/io/FileArchive.h"
 #include "zephon_core/tests/io/IoTestSupport.h"
+#include "zephon_widgets/colour/ColourPalette.h"
+#include "zephon_widgets/colour/ColourPaletteModel.h"
+#include "zephon_widgets/colour/ColourSwatch.h"
 
 #include <gtest/gtest.h>
 
@@ -94,8 +98,8 @@ TEST(TanselLanterixProject, RefusedHeadersChangeNothing)
         {"another format's magic", QByteArray("PK\x03\x04", 4) + valid.mid(4), "Unrecognised file format"},
         {"a newer format version", valid.left(4) + QByteArray("\x00\x05", 2) + valid.mid(6),
          "File format is too new"},
-        {"data ends after ten bytes", valid.left(10), ""},
-        {"data ends inside the kind flag", valid.left(28), ""},
+        {"data ends after ten bytes", valid.left(10), "The file is incomplete: its header is cut short"},
+        {"data ends inside the kind flag", valid.left(28), "The file is incomplete: its header is cut short"},
         {"a project of the other product", headerBytes(designHeader(2)),
          "Quelby Lanterix cannot open Quelby Morvak projects"},
         {"an unknown kind", headerBytes(designHeader(-1)), "Quelby Lanterix cannot open Quelby Morvak projects"},
@@ -258,18 +262,28 @@ namespace {
 class ProjectColours : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { open(false); }
+    void TearDown() override { Archive::closeDatabase(m_id); }
+
+    void open(bool mustExist)
     {
         m_id = Archive::createDatabase(
             makeProjectFormatInfo(Archive::FormatInfo::kAutoSaveDisabled, Archive::FormatInfo::kAutoSaveDisabled),
             projectSectionTable());
         Archive::OpenParams params;
         params.path = m_folder.filePath(QStringLiteral("archive.qeva"));
-        params.mustExist = false;
+        params.mustExist = mustExist;
         Archive::openDatabase(params, m_id);
         m_project.setDatabaseId(m_id);
     }
-    void TearDown() override { Archive::closeDatabase(m_id); }
+    // Writes the database to its folder, closes it and opens it again from
+    // there; the project then uses the reopened database.
+    void reopen()
+    {
+        Archive::saveDatabase(m_id, Archive::kSaveFull);
+        Archive::closeDatabase(m_id);
+        open(true);
+    }
 
     Archive::ConstObjectPtr<ColourDataState> state() const { return Archive::getObject<ColourDataState>(0, m_id); }
 
@@ -327,4 +341,126 @@ TEST_F(ProjectColours, ASwatchChangeDuringChangeDeliveryIsStoredOnceTheEventLoop
     EXPECT_EQ(state()->swatchColours(), (std::vector<quint32>{0xFFABCDEFu}));
     EXPECT_TRUE(state()->paletteColours().empty());
     EXPECT_TRUE(m_project.isModified());
+}
+
+namespace {
+
+RGBData colourOf(quint32 argb)
+{
+    return RGBData{quint8(argb >> 16), quint8(argb >> 8), quint8(argb), quint8(argb >> 24), 128,
+                   RGBData::kAllChannels};
+}
+
+QList<RGBData> coloursOf(const std::vector<quint32> &argb)
+{
+    QList<RGBData> colours;
+    for (const quint32 value : argb)
+        colours.append(colourOf(value));
+    return colours;
+}
+
+} // namespace
+
+TEST_F(ProjectColours, TheSwatchAndPaletteSurviveACloseAndReopenInOrder)
+{
+    ASSERT_TRUE(m_project.storeSwatchColours({0x80112233u, 0xFF445566u, 0x00778899u}));
+    ASSERT_TRUE(m_project.storePaletteColours({0xFFFF0000u, 0xFF00FF00u}));
+    m_project.setModified(false);
+    ColourPaletteModel *palettes = ColourPaletteModel::instance();
+    ASSERT_EQ(palettes->rowCount(), 0);
+
+    m_project.loadColourData();
+    ColourSwatch *swatch = m_project.colourSwatch();
+    ColourPalette *palette = m_project.colourPalette();
+    ASSERT_TRUE(swatch && palette);
+    EXPECT_EQ(swatch->colours(), coloursOf({0x80112233u, 0xFF445566u, 0x00778899u})) << "stored order, alpha on top";
+    EXPECT_EQ(palette->colours(), coloursOf({0xFFFF0000u, 0xFF00FF00u}));
+    EXPECT_EQ(ColourSwatch::activeSwatch(), swatch);
+    ASSERT_EQ(palettes->rowCount(), 1);
+    EXPECT_EQ(palettes->paletteForIndex(palettes->index(0, 0)), palette);
+    EXPECT_FALSE(m_project.isModified()) << "building the colours stores nothing";
+
+    swatch->addColour(colourOf(0xFF000001u));
+    palette->moveColour(0, 1);
+    EXPECT_TRUE(m_project.isModified());
+    EXPECT_EQ(state()->swatchColours(), (std::vector<quint32>{0xFF000001u, 0x80112233u, 0xFF445566u}));
+    EXPECT_EQ(state()->paletteColours(), (std::vector<quint32>{0xFF00FF00u, 0xFFFF0000u}));
+
+    m_project.releaseColourData();
+    EXPECT_EQ(m_project.colourSwatch(), nullptr);
+    EXPECT_EQ(m_project.colourPalette(), nullptr);
+    EXPECT_EQ(ColourSwatch::activeSwatch(), nullptr);
+    EXPECT_EQ(palettes->rowCount(), 0);
+    m_project.releaseColourData(); // nothing left to release
+
+    reopen();
+    {
+        TanselLanterixProject reopened(false);
+        reopened.setDatabaseId(m_id);
+        reopened.loadColourData();
+        ASSERT_TRUE(reopened.colourSwatch() && reopened.colourPalette());
+        EXPECT_EQ(reopened.colourSwatch()->colours(), coloursOf({0xFF000001u, 0x80112233u, 0xFF445566u}));
+        EXPECT_EQ(reopened.colourPalette()->colours(), coloursOf({0xFF00FF00u, 0xFFFF0000u}));
+
+        // Loading again replaces both without storing anything.
+        reopened.setModified(false);
+        reopened.loadColourData();
+        EXPECT_EQ(ColourSwatch::activeSwatch(), reopened.colourSwatch());
+        EXPECT_EQ(palettes->rowCount(), 1);
+        EXPECT_FALSE(reopened.isModified());
+    }
+    EXPECT_EQ(ColourSwatch::activeSwatch(), nullptr) << "a destroyed project leaves no active swatch behind";
+    EXPECT_EQ(palettes->rowCount(), 0);
+}
+
+TEST_F(ProjectColours, ASwatchPickDuringChangeDeliveryIsStoredOnceTheEventLoopRuns)
+{
+    ASSERT_TRUE(m_project.storeSwatchColours({0xFF0000AAu, 0xFF0000BBu}));
+    m_project.setModified(false);
+    m_project.loadColourData();
+    Archive::ArrayTransponder transponder(0, m_id);
+    int deliveries = 0;
+    transponder.setCallback([&](const Archive::ArrayChangeSignal &) {
+        if (++deliveries == 1)
+            m_project.colourSwatch()->addColour(colourOf(0xFF0000CCu));
+    });
+    ASSERT_TRUE(Archive::runTransaction(
+        [&] {
+            Archive::ObjectId number = 24;
+            Archive::createObject(0, number, Archive::ObjectPtr<ColourDataState>::make(), m_id);
+        },
+        {}, {}, m_id));
+    EXPECT_EQ(deliveries, 1);
+    EXPECT_EQ(state()->swatchColours(), (std::vector<quint32>{0xFF0000AAu, 0xFF0000BBu}));
+    EXPECT_FALSE(m_project.isModified());
+
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(state()->swatchColours(), (std::vector<quint32>{0xFF0000CCu, 0xFF0000AAu}));
+    EXPECT_TRUE(m_project.isModified());
+    m_project.releaseColourData();
+}
+
+TEST_F(ProjectColours, AFailingColourEditIsDroppedAndMarksNothing)
+{
+    // A damaged database holds another class at the colours' place: every
+    // colour edit's transaction fails there.
+    ASSERT_TRUE(Archive::runTransaction(
+        [&] {
+            Archive::ObjectId number = 0;
+            Archive::createObject(ColourDataState::kArrayId, number, Archive::ObjectPtr<BrowserState>::make(), m_id);
+        },
+        {}, {}, m_id));
+    m_project.setModified(false);
+
+    m_project.loadColourData();
+    ASSERT_TRUE(m_project.colourSwatch() && m_project.colourPalette());
+    EXPECT_TRUE(m_project.colourSwatch()->colours().isEmpty()) << "nothing readable: an empty swatch";
+    m_project.colourSwatch()->setSize(2);
+    m_project.colourSwatch()->addColour(colourOf(0xFF123456u));
+    m_project.colourPalette()->appendColour(colourOf(0xFF654321u));
+    EXPECT_FALSE(m_project.isModified());
+    EXPECT_FALSE(state());
+    EXPECT_TRUE(Archive::ConstObjectPtr<BrowserState>(Archive::getObject(ColourDataState::kArrayId, 0, m_id)))
+        << "the object in the way is left alone";
+    m_project.releaseColourData();
 }

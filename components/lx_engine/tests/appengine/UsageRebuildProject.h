@@ -160,6 +160,18 @@ public:
                                  &std::get<StationUsage>(r).stationNumbers,
                                  &std::get<PlaybackGroupUsage>(r).playbackGroupNumbers})
             *pool = withoutHint(*pool);
+        for (UsageTracker::NumberPoolsByOwner *pools :
+             {&std::get<AdjustmentUsage>(r).adjustmentNumbersByComposition,
+              &std::get<CompositionUsage>(r).compositionNumbersByController,
+              &std::get<ControllerUsage>(r).busNumbersByController,
+              &std::get<InterfaceControlUsage>(r).pageNumbersByInterface,
+              &std::get<InterfaceControlUsage>(r).switcherNumbersByOwner,
+              &std::get<IoMInstanceUsage>(r).instanceNumbersByModule,
+              &std::get<PixtureGroupUsage>(r).pixtureGroupNumbersByContainer,
+              &std::get<PixtureUsage>(r).pixtureNumbersByContainer, &std::get<TagUsage>(r).tagNumbersByTagSet}) {
+            for (auto &[owner, pool] : *pools)
+                pool = withoutHint(pool);
+        }
         return snapshot;
     }
 

@@ -6,14 +6,21 @@
 #include "components/lx_engine/appengine/UsageLookups.h"
 #include "components/lx_engine/appengine/UsageQueries.h"
 #include "components/lx_engine/appengine/UsageUpdates.h"
+#include "components/lx_engine/appengine/ControllerUsageOperations.h"
+#include "components/lx_engine/output/DmxRecording.h"
 #include "components/lx_engine/output/Fixture.h"
 #include "components/lx_engine/output/IoModule.h"
 #include "components/lx_engine/output/KinetPowerSupply.h"
+#include "components/lx_engine/output/PixtureGroup.h"
+#include "components/lx_engine/output/RemoteDevice.h"
+#include "components/lx_engine/output/ThirdPartyDevice.h"
 #include "components/lx_engine/output/Universe.h"
 #include "components/lx_engine/programming/FixOrGroupKey.h"
 #include "components/lx_engine/programming/FixtureInstance.h"
 #include "components/lx_engine/programming/Group.h"
 #include "components/lx_engine/programming/Layout.h"
+#include "components/lx_engine/programming/Pixture.h"
+#include "components/lx_engine/programming/PixtureContainer.h"
 #include "components/lx_engine/programming/Space.h"
 #include "components/lx_engine/programming/Trigger.h"
 #include "components/lx_engine/programming/TriggerCondition.h"
@@ -274,20 +281,92 @@ struct UpdateCase
     std::function<void()> removeIndex;  // its inverse
 };
 
+const QUuid kBaseModuleUuid = QUuid::fromString(QStringLiteral("{aaaaaaaa-0000-0000-0000-000000000001}"));
+const QUuid kBaseRecordingUuid = QUuid::fromString(QStringLiteral("{bbbbbbbb-0000-0000-0000-000000000001}"));
+constexpr quint32 kBaseUnicast = 0x0A000001;
+
+Layout layoutOn(quint32 number, qint32 space)
+{
+    Layout layout;
+    layout.setIdentity(UserObjectId(number, QStringLiteral("L%1").arg(number)));
+    layout.setSpace(space);
+    return layout;
+}
+
+Universe universeAt(qint32 owner, quint16 kind, quint32 number, quint16 port = 0, quint32 unicast = 0)
+{
+    UniverseAddress address;
+    address.kind = kind;
+    address.number = number;
+    address.port = port;
+    Universe universe(owner, address);
+    if (unicast != 0)
+        universe.setUnicastAddresses({unicast});
+    return universe;
+}
+
+RemoteDevice remoteDevice(quint8 type, quint8 number, qint32 controller)
+{
+    RemoteDevice device(RDKey{type, number});
+    device.setController(controller);
+    return device;
+}
+
+ThirdPartyDevice thirdPartyDevice(quint16 type, quint8 number, qint32 controller)
+{
+    ThirdPartyDeviceKey key;
+    key.type = static_cast<ThirdPartyDevices::HardwareType>(type);
+    key.number = number;
+    ThirdPartyDevice device(key);
+    device.setControllerId(controller);
+    return device;
+}
+
+DmxRecording recordingOf(const QUuid &file)
+{
+    DmxRecording recording;
+    recording.setRecordingId(file);
+    return recording;
+}
+
+PixtureContainer containerWith(const std::vector<std::pair<quint32, quint32>> &indexAndNumber)
+{
+    PixtureContainer container;
+    for (const auto &[index, number] : indexAndNumber) {
+        Pixture pixture;
+        pixture.setNumber(number);
+        pixture.setFixtureModel(0);
+        container.slots().insert(qint32(index), pixture, nullptr);
+    }
+    return container;
+}
+
+PixtureGroup pixtureGroupIn(qint32 container, quint32 number, const QList<int> &members)
+{
+    PixtureGroup group;
+    group.setContainer(container);
+    group.setNumber(number);
+    group.assign(members);
+    return group;
+}
+
 // The project every update case starts from: some of everything the cases
-// touch, so that updates meet existing entries.
+// touch, so that updates meet existing entries (and controller 0 has a
+// device of each kind, so its device sets exist before and after).
 void baseProject()
 {
     RebuildProjectDatabase::add(0, fixtureNumbered(1));
     RebuildProjectDatabase::add(1, spaceIn(1, -1));
-    Layout layout;
-    layout.setIdentity(UserObjectId(1, QStringLiteral("L")));
-    layout.setSpace(1);
-    RebuildProjectDatabase::add(0, layout);
+    RebuildProjectDatabase::add(0, layoutOn(5, 1));
     RebuildProjectDatabase::add(0, groupNumbered(1));
-    RebuildProjectDatabase::add(0, moduleWithUuid(QUuid::fromString(QStringLiteral("{aaaaaaaa-0000-0000-0000-000000000001}"))));
-    Universe universe;
-    RebuildProjectDatabase::add(0, universe);
+    RebuildProjectDatabase::add(0, moduleWithUuid(kBaseModuleUuid));
+    RebuildProjectDatabase::add(0, Universe());
+    RebuildProjectDatabase::add(1, universeAt(4, 64, 2, 0, kBaseUnicast));
+    RebuildProjectDatabase::add(0, remoteDevice(108, 1, 0));
+    RebuildProjectDatabase::add(0, thirdPartyDevice(7, 1, 0));
+    RebuildProjectDatabase::add(0, containerWith({{0, 1}}));
+    RebuildProjectDatabase::add(0, pixtureGroupIn(0, 1, {0}));
+    RebuildProjectDatabase::add(0, recordingOf(kBaseRecordingUuid));
 }
 
 template <class T>
@@ -342,13 +421,21 @@ const std::vector<UpdateCase> &updateCases()
          [] {
              addGuiFeatureReference(27);
              addIoModule(committedObject<IoModule>(2));
-             editableNumberPool(41, 2);
          },
          [] {
              removeGuiFeatureReference(27);
              removeIoModule(committedObject<IoModule>(2));
-             // The module's instance-number pool goes with it.
-             editRecord<IoMInstanceUsage>()->instanceNumbersByModule.erase(2);
+         }},
+        {"IO module sharing the UUID of another",
+         [] { RebuildProjectDatabase::add(2, moduleWithUuid(kBaseModuleUuid)); },
+         [] { removeCommitted<IoModule>(2); },
+         [] {
+             addGuiFeatureReference(27);
+             addIoModule(committedObject<IoModule>(2));
+         },
+         [] {
+             removeGuiFeatureReference(27);
+             removeIoModule(committedObject<IoModule>(2));
          }},
         {"universe",
          [] {
@@ -358,6 +445,60 @@ const std::vector<UpdateCase> &updateCases()
          },
          [] { removeCommitted<Universe>(3); },
          [] { addUniverse(committedObject<Universe>(3)); }, [] { removeUniverse(committedObject<Universe>(3)); }},
+        {"universe sharing owner, address and unicast address with another",
+         [] { RebuildProjectDatabase::add(3, universeAt(4, 64, 2, 0, kBaseUnicast)); },
+         [] { removeCommitted<Universe>(3); },
+         [] { addUniverse(committedObject<Universe>(3)); }, [] { removeUniverse(committedObject<Universe>(3)); }},
+        {"universe without owner at the address of another",
+         [] { RebuildProjectDatabase::add(3, Universe()); }, [] { removeCommitted<Universe>(3); },
+         [] { addUniverse(committedObject<Universe>(3)); }, [] { removeUniverse(committedObject<Universe>(3)); }},
+        {"remote device with a serial",
+         [] {
+             RemoteDevice device = remoteDevice(101, 2, 0);
+             device.setSerialNumber(QStringLiteral("AB12"), 0);
+             RebuildProjectDatabase::add(1, device);
+         },
+         [] { removeCommitted<RemoteDevice>(1); },
+         [] { addRemoteDevice(committedObject<RemoteDevice>(1)); },
+         [] { removeRemoteDevice(committedObject<RemoteDevice>(1)); }},
+        {"other maker's pixel controller",
+         [] { RebuildProjectDatabase::add(1, thirdPartyDevice(2, 3, 0)); },
+         [] { removeCommitted<ThirdPartyDevice>(1); },
+         [] { addThirdPartyDevice(committedObject<ThirdPartyDevice>(1)); },
+         [] { removeThirdPartyDevice(committedObject<ThirdPartyDevice>(1)); }},
+        {"pixture container",
+         [] { RebuildProjectDatabase::add(1, containerWith({{0, 3}, {5, 9}})); },
+         [] { removeCommitted<PixtureContainer>(1); },
+         [] { addPixtureContainer(committedObject<PixtureContainer>(1)); },
+         [] { removePixtureContainer(committedObject<PixtureContainer>(1)); }},
+        {"pixture container from 255 on (shared pool)",
+         [] { RebuildProjectDatabase::add(300, containerWith({{2, 4}})); },
+         [] { removeCommitted<PixtureContainer>(300); },
+         [] { addPixtureContainer(committedObject<PixtureContainer>(300)); },
+         [] { removePixtureContainer(committedObject<PixtureContainer>(300)); }},
+        {"pixture group",
+         [] { RebuildProjectDatabase::add(2, pixtureGroupIn(0, 4, {0, 1})); },
+         [] { removeCommitted<PixtureGroup>(2); },
+         [] { addPixtureGroup(committedObject<PixtureGroup>(2)); },
+         [] { removePixtureGroup(committedObject<PixtureGroup>(2)); }},
+        {"layout of its own space",
+         [] { RebuildProjectDatabase::add(1, layoutOn(2, 6)); }, [] { removeCommitted<Layout>(1); },
+         [] { addLayout(1, 6, isControllerLayout(1)); }, [] { removeLayout(1, 6, isControllerLayout(1)); }},
+        {"layout of the space of another",
+         [] { RebuildProjectDatabase::add(2, layoutOn(3, 1)); }, [] { removeCommitted<Layout>(2); },
+         [] { addLayout(2, 1, isControllerLayout(2)); }, [] { removeLayout(2, 1, isControllerLayout(2)); }},
+        {"DMX recording",
+         [] {
+             RebuildProjectDatabase::add(3, recordingOf(QUuid::fromString(
+                                                 QStringLiteral("{bbbbbbbb-0000-0000-0000-000000000002}"))));
+         },
+         [] { removeCommitted<DmxRecording>(3); },
+         [] { addDmxRecording(3, committedObject<DmxRecording>(3).recordingId()); },
+         [] { removeDmxRecording(3, committedObject<DmxRecording>(3).recordingId()); }},
+        {"DMX recording of the file of another",
+         [] { RebuildProjectDatabase::add(3, recordingOf(kBaseRecordingUuid)); },
+         [] { removeCommitted<DmxRecording>(3); },
+         [] { addDmxRecording(3, kBaseRecordingUuid); }, [] { removeDmxRecording(3, kBaseRecordingUuid); }},
     };
     return cases;
 }
@@ -395,5 +536,98 @@ TEST(UsageRebuild, AddThenRemoveLeavesTheRecordsOfAFreshRebuild)
         RebuildProjectDatabase::edit(update.removeIndex);
         RebuildProjectDatabase::edit([&] { update.removeObject(); });
         EXPECT_EQ(UsageSnapshot::take().differences(rebuilt), std::vector<std::string>());
+    }
+}
+
+// ---- Duplicate keys: removing the object an entry names ----
+
+namespace {
+
+// Two objects that share a key (a damaged project), added under numbers 1
+// and 2; the entry a fresh rebuild makes names one of them.
+struct DuplicateCase
+{
+    const char *name;
+    std::function<void(Archive::ObjectId)> addObject;    // inside a transaction
+    std::function<void(Archive::ObjectId)> removeIndex;  // the remove operation
+    std::function<void(Archive::ObjectId)> removeObject; // from the project arrays
+};
+
+template <class T>
+std::function<void(Archive::ObjectId)> deleteOf()
+{
+    return [](Archive::ObjectId id) { removeCommitted<T>(id); };
+}
+
+std::function<void(Archive::ObjectId)> removeUniverseOf()
+{
+    return [](Archive::ObjectId id) { removeUniverse(committedObject<Universe>(id)); };
+}
+
+const std::vector<DuplicateCase> &duplicateCases()
+{
+    static const std::vector<DuplicateCase> cases = {
+        {"universes of one owner: address, kind-64 number, unicast address",
+         [](Archive::ObjectId id) { RebuildProjectDatabase::add(id, universeAt(4, 64, 2, 0, kBaseUnicast)); },
+         removeUniverseOf(), deleteOf<Universe>()},
+        {"universes without owner: KiNET address and unicast address",
+         [](Archive::ObjectId id) { RebuildProjectDatabase::add(id, universeAt(-1, 8, 5, 1, kBaseUnicast)); },
+         removeUniverseOf(), deleteOf<Universe>()},
+        {"kind-32 universes of one owner",
+         [](Archive::ObjectId id) { RebuildProjectDatabase::add(id, universeAt(4, 32, 0)); }, removeUniverseOf(),
+         deleteOf<Universe>()},
+        {"kind-512 universes of two owners with one number",
+         [](Archive::ObjectId id) { RebuildProjectDatabase::add(id, universeAt(3 + qint32(id), 512, 7)); },
+         removeUniverseOf(), deleteOf<Universe>()},
+        {"IO modules of one UUID",
+         [](Archive::ObjectId id) { RebuildProjectDatabase::add(id, moduleWithUuid(kBaseModuleUuid)); },
+         [](Archive::ObjectId id) {
+             removeGuiFeatureReference(27);
+             removeIoModule(committedObject<IoModule>(id));
+         },
+         deleteOf<IoModule>()},
+        {"DMX recordings of one file",
+         [](Archive::ObjectId id) { RebuildProjectDatabase::add(id, recordingOf(kBaseRecordingUuid)); },
+         [](Archive::ObjectId id) { removeDmxRecording(id, kBaseRecordingUuid); }, deleteOf<DmxRecording>()},
+        {"layouts of one space",
+         [](Archive::ObjectId id) { RebuildProjectDatabase::add(id, layoutOn(1, 1)); },
+         [](Archive::ObjectId id) { removeLayout(id, 1, isControllerLayout(id)); }, deleteOf<Layout>()},
+        {"remote devices of one key",
+         [](Archive::ObjectId id) { RebuildProjectDatabase::add(id, remoteDevice(108, 1, 0)); },
+         [](Archive::ObjectId id) { removeRemoteDevice(committedObject<RemoteDevice>(id)); },
+         deleteOf<RemoteDevice>()},
+        {"other makers' devices of one key",
+         [](Archive::ObjectId id) { RebuildProjectDatabase::add(id, thirdPartyDevice(7, 1, 0)); },
+         [](Archive::ObjectId id) { removeThirdPartyDevice(committedObject<ThirdPartyDevice>(id)); },
+         deleteOf<ThirdPartyDevice>()},
+    };
+    return cases;
+}
+
+} // namespace
+
+TEST(UsageRebuild, RemovingEitherDuplicateLeavesAFreshRebuildOfTheOther)
+{
+    for (const DuplicateCase &duplicate : duplicateCases()) {
+        for (const Archive::ObjectId removed : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << duplicate.name << ", removing " << removed);
+            const Archive::ObjectId kept = 3 - removed;
+            UsageSnapshot rebuiltWithout;
+            {
+                RebuildProjectDatabase fresh;
+                RebuildProjectDatabase::edit([&] { duplicate.addObject(kept); });
+                RebuildProjectDatabase::rebuild();
+                rebuiltWithout = UsageSnapshot::take();
+            }
+            RebuildProjectDatabase database;
+            RebuildProjectDatabase::edit([&] {
+                duplicate.addObject(1);
+                duplicate.addObject(2);
+            });
+            RebuildProjectDatabase::rebuild();
+            RebuildProjectDatabase::edit([&] { duplicate.removeIndex(removed); });
+            RebuildProjectDatabase::edit([&] { duplicate.removeObject(removed); });
+            EXPECT_EQ(UsageSnapshot::take().differences(rebuiltWithout), std::vector<std::string>());
+        }
     }
 }

@@ -175,11 +175,17 @@ TEST(Adjustment, ReadsEveryOlderFormAtBothEdgesOfItsGates)
         quint8 maskKind;
         bool imageId;
         bool inverted;
+        // The older mask values as the mask keeps them (kind None), for the
+        // load migrations' shape.
+        quint8 keptRoundness = 0;
+        quint8 keptFeathering = 0;
     } rows[] = {
         {1, 0, 0, false, {0, 0}, 0, false, false},
+        {1, 40, 3, true, {0, 0}, 0, false, false, 40, 3},
         {173, 0, 0, false, {0, 0}, 0, false, false},  // older mask values all 0
-        {173, 0, 30, true, {0, 0}, 0, false, false},  // one of them set
-        {173, -4, 0, true, {0, 0}, 0, false, false},
+        {173, 0, 30, true, {0, 0}, 0, false, false, 0, 30},  // one of them set
+        {173, -4, 0, true, {0, 0}, 0, false, false},         // limited to 0 to 255
+        {173, 300, 255, true, {0, 0}, 0, false, false, 255, 255},
         {174, 0, 0, false, {0, 0}, 2, false, false},  // the mask element
         {175, 0, 0, false, {4.5, 1.5}, 2, false, false}, // centre stored as an offset
         {177, 0, 0, false, {4.5, 1.5}, 2, false, false},
@@ -237,6 +243,8 @@ TEST(Adjustment, ReadsEveryOlderFormAtBothEdgesOfItsGates)
             EXPECT_EQ(loaded->rotation, 1); // never scaled
             EXPECT_EQ(loaded->rotationCentre, row.centre);
             EXPECT_EQ(loaded->outputMask.kind, row.maskKind);
+            EXPECT_EQ(loaded->outputMask.roundness, row.keptRoundness);
+            EXPECT_EQ(loaded->outputMask.feathering, row.keptFeathering);
             EXPECT_EQ(loaded->outputMask.imageId, row.imageId ? imageId : QUuid());
             if (row.maskKind) {
                 EXPECT_EQ(loaded->outputMask.imagePath, QStringLiteral("mask.png"));

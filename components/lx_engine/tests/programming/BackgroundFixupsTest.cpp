@@ -5,6 +5,7 @@
 #include "components/lx_engine/programming/GuiFeatures.h"
 #include "components/lx_engine/programming/Layout.h"
 #include "components/lx_engine/programming/LegacyStreamedData.h"
+#include "components/lx_engine/programming/ProjectProperties.h"
 #include "components/lx_engine/programming/Timeline.h"
 #include "components/lx_engine/tests/programming/FixupTestDatabase.h"
 
@@ -101,6 +102,46 @@ TEST_F(BackgroundFixupsTest, InlineLayoutBackgroundsBecomeElementsAppendedToThei
     ASSERT_EQ(unlisted.size(), 1u);
     EXPECT_GT(unlisted[0], quint32(four[0]));
     expectSameBackground(*get<BackgroundElement>(unlisted[0]), forMissingLayout);
+}
+
+// The project properties' inline background is listed in their default
+// layout properties, after what they held; other objects of array 0 own
+// none. Without project properties the element is still made, unlisted.
+TEST_F(BackgroundFixupsTest, ProjectBackgroundIsAppendedToTheDefaultLayoutProperties)
+{
+    add(background(QStringLiteral("existing.png"), 1), 10);
+    ProjectProperties project;
+    LayoutProperties defaults;
+    defaults.setBackgroundElements({10});
+    project.setDefaultLayoutProperties(defaults);
+    add(project, ProjectProperties::kObjectNumber);
+    add(GuiFeatures(), GuiFeatures::kObjectId);
+    const quint32 featuresSequence = sequenceOf(GuiFeatures::kArrayId, GuiFeatures::kObjectId);
+    const BackgroundElement forProject = background(QStringLiteral("project.png"), 10);
+    m_legacy.legacyBackgrounds[{ProjectProperties::kArrayId, ProjectProperties::kObjectNumber}] = forProject;
+    m_legacy.legacyBackgrounds[{GuiFeatures::kArrayId, GuiFeatures::kObjectId}] =
+        background(QStringLiteral("ignored.png"), 4);
+
+    inTransaction([&] { fixupBackgroundElements(kCurrentVersion, m_db, m_legacy); });
+
+    ASSERT_EQ(count(BackgroundElement::kArrayId), 2u);
+    const std::vector<qint32> listed =
+        get<ProjectProperties>(ProjectProperties::kObjectNumber)->defaultLayoutProperties().backgroundElements();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0], 10);
+    expectSameBackground(*get<BackgroundElement>(quint32(listed[1])), forProject);
+    EXPECT_EQ(sequenceOf(GuiFeatures::kArrayId, GuiFeatures::kObjectId), featuresSequence);
+}
+
+TEST_F(BackgroundFixupsTest, ProjectBackgroundWithoutProjectPropertiesStaysUnlisted)
+{
+    m_legacy.legacyBackgrounds[{ProjectProperties::kArrayId, ProjectProperties::kObjectNumber}] =
+        background(QStringLiteral("project.png"), 10);
+
+    inTransaction([&] { fixupBackgroundElements(kCurrentVersion, m_db, m_legacy); });
+
+    EXPECT_EQ(count(BackgroundElement::kArrayId), 1u);
+    EXPECT_EQ(count(ProjectProperties::kArrayId), 0u) << "no project properties are made";
 }
 
 TEST_F(BackgroundFixupsTest, EmptyLegacyTableAndCurrentProjectChangeNothing)

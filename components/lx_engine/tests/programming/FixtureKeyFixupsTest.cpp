@@ -4,6 +4,7 @@
 #include "components/lx_engine/output/Fixture.h"
 #include "components/lx_engine/output/FixtureModelKey.h"
 #include "components/lx_engine/programming/Cuelist.h"
+#include "components/lx_engine/programming/FrameArray.h"
 #include "components/lx_engine/programming/Group.h"
 #include "components/lx_engine/programming/StaticScene.h"
 #include "components/lx_engine/programming/Timeline.h"
@@ -331,6 +332,54 @@ TEST_F(FixtureKeyFixupsTest, TimelineTargetsAreRewrittenWithTheTimelinesChangeSe
             Archive::deleteObject(Timeline::kArrayId, Archive::getObject(Timeline::kArrayId, current, m_db), m_db);
         });
     }
+}
+
+// The project being loaded need not be the current database: a rewritten
+// element's frames are invalidated in the loading database, and a frame
+// array of the same number in the current one is left alone.
+TEST_F(FixtureKeyFixupsTest, RewrittenElementsInvalidateFramesOfTheLoadingDatabase)
+{
+    constexpr qint32 frameArray = 7;
+    const Archive::ArrayInfo decoyArrays[] = {
+        {FrameArray::kArrayId, Archive::ArrayInfo::kBinaryForm, QStringLiteral("frames"), 0},
+        {Archive::kNoArray, 0, QString(), 0}};
+    const Archive::DatabaseId decoy = Archive::createDatabase(Archive::FormatInfo(), decoyArrays);
+    const Archive::DatabaseId previous = Archive::currentDatabaseId();
+    Archive::setCurrentDatabase(decoy);
+    struct Restore
+    {
+        Archive::DatabaseId previous;
+        Archive::DatabaseId decoy;
+        ~Restore()
+        {
+            Archive::setCurrentDatabase(previous);
+            Archive::closeDatabase(decoy);
+        }
+    } restore{previous, decoy};
+    {
+        Archive::Transaction transaction(decoy);
+        Archive::ObjectId id = frameArray;
+        Archive::createObject(FrameArray::kArrayId, id, Archive::ObjectPtr<FrameArray>::make(FrameArray()), decoy);
+        transaction.commit();
+    }
+    const QUuid decoyUuid = Archive::getObject<FrameArray>(frameArray, decoy)->uuid();
+
+    add(fixtureWithMode(2), 5);
+    add(FrameArray(), frameArray);
+    const QUuid loadingUuid = get<FrameArray>(frameArray)->uuid();
+    Timeline t;
+    t.properties().length = 10000;
+    Timeline::ChangeSet ignored;
+    t.addElement(contentOn({modeKey(5, 0)}), 0, 1000, 0, 0, -1, frameArray, ignored);
+    const quint32 timelineId = add(t, 4);
+
+    runFixtureKeys(149);
+
+    EXPECT_EQ(get<Timeline>(timelineId)->element(0).linkedRows, std::set<FixOrGroupKey>{modeKey(5, 2)});
+    EXPECT_NE(get<FrameArray>(frameArray)->uuid(), loadingUuid) << "the loading database's frames are stale";
+    EXPECT_EQ(Archive::getObject<FrameArray>(frameArray, decoy)->uuid(), decoyUuid);
+    ASSERT_EQ(m_record.changes.count(timelineId), 1u);
+    EXPECT_TRUE(m_record.changes.at(timelineId).contains(Timeline::frameKey(frameArray, 0)));
 }
 
 TEST_F(FixtureKeyFixupsTest, ContentTargetsOfAdditionalOutputsRaiseTheFlagBefore200)

@@ -1,5 +1,6 @@
 #include "components/lx_engine/programming/ProjectProperties.h"
 
+#include "components/lx_engine/programming/LegacyStreamedData.h"
 #include "components/lx_engine/programming/LocaleDateFormat.h"
 #include "components/lx_engine/tests/ArchiveRoundTrip.h"
 #include "components/lx_engine/tests/LegacyStreamBuilder.h"
@@ -9,6 +10,8 @@
 
 #include <QtCore/QLocale>
 #include <QtCore/QTemporaryDir>
+
+#include <memory>
 
 #include <vector>
 
@@ -110,17 +113,29 @@ private:
     QLocale m_previous;
 };
 
-// The default layout properties in the form of `version`: the background
-// image fields of the older forms name nothing.
-void writeLayoutProperties(OutStream &out, quint16 version, const LayoutProperties &layout)
+// The background image that older default layout properties held inline:
+// the image (streams 62 to 302) or the resource pair (13 to 61). The
+// defaults name nothing.
+struct InlineBackground
+{
+    QUuid resource;
+    QString path;
+    qint8 fitMode = 0;
+    qint32 resourceKey = -1;
+    qint8 resourceFlag = 0;
+};
+
+// The default layout properties in the form of `version`.
+void writeLayoutProperties(OutStream &out, quint16 version, const LayoutProperties &layout,
+                           const InlineBackground &background)
 {
     out << layout.size() << layout.backgroundColour();
     if (version >= 303)
         Archive::writeValue(out, layout.backgroundElements());
     else if (version >= 62)
-        out << QUuid() << QString() << qint8(0);
+        out << background.resource << background.path << background.fitMode;
     else if (version >= 13)
-        out << qint32(-1) << qint8(0);
+        out << background.resourceKey << background.resourceFlag;
     else
         out << QString() << qint8(0);
     out << layout.isGridVisible() << layout.gridColour();
@@ -133,7 +148,7 @@ void writeLayoutProperties(OutStream &out, quint16 version, const LayoutProperti
 // Writes `p` in the stored form of `version` by hand. `firstLongitudeByte`
 // is the byte stored first in the longitude of the older location form.
 void writeStoredForm(LegacyStreamBuilder &old, const ProjectProperties &p, quint8 firstLongitudeByte,
-                     quint32 storedMask)
+                     quint32 storedMask, const InlineBackground &background = {})
 {
     const quint16 v = old.version();
     old.begin(ProjectProperties::kTypeCode) << p.fileName();
@@ -175,7 +190,7 @@ void writeStoredForm(LegacyStreamBuilder &old, const ProjectProperties &p, quint
     if (v >= 654)
         old << p.scrambledSacnPassword();
     old.begin(LayoutProperties::kRecordTag)
-        .with([&](OutStream &out) { writeLayoutProperties(out, v, p.defaultLayoutProperties()); })
+        .with([&](OutStream &out) { writeLayoutProperties(out, v, p.defaultLayoutProperties(), background); })
         .end(LayoutProperties::kRecordTag);
     old.end(ProjectProperties::kTypeCode);
 }
@@ -412,5 +427,60 @@ TEST(ProjectProperties, LegacyLocationTakesTheLocaleOfThePlatform)
         const auto loaded = old.loadObjectAs<ProjectProperties>();
         ASSERT_NE(loaded, nullptr);
         EXPECT_EQ(loaded->locale(), (LocaleData{r.twelveHour, QString::fromLatin1(r.dateFormat)}));
+    }
+}
+
+// The inline background of older default layout properties is parked in the
+// load's legacy record under the project properties' key (0, 0), for the load
+// migrations; from 303 the list itself is read. A load without a record
+// reads the same bytes and parks nothing.
+TEST(ProjectProperties, InlineBackgroundOfOlderStreamsIsParkedUnderTheProjectKey)
+{
+    const LegacyStreamedData::ObjectKey projectKey{ProjectProperties::kArrayId, ProjectProperties::kObjectNumber};
+    InlineBackground background;
+    background.resource = QUuid(QStringLiteral("{00112233-4455-6677-8899-aabbccddeeff}"));
+    background.path = QStringLiteral("plan.png");
+    background.fitMode = 2;
+    background.resourceKey = 4;
+    background.resourceFlag = 1;
+    ProjectProperties stored = filledProperties();
+    LayoutProperties defaults = stored.defaultLayoutProperties();
+    defaults.setBackgroundElements({5, 9});
+    stored.setDefaultLayoutProperties(defaults);
+    const struct
+    {
+        quint16 version;
+        bool pair;
+        bool image;
+    } rows[] = {{12, false, false}, {13, true, false},  {61, true, false},
+                {62, false, true},  {302, false, true}, {303, false, false}};
+    for (const auto &row : rows) {
+        for (const bool withRecord : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "version " << row.version << (withRecord ? "" : ", no record"));
+            const auto legacy = std::make_shared<LegacyStreamedData>();
+            LegacyStreamBuilder old(row.version);
+            if (withRecord)
+                old.setContext(ProjectProperties::kObjectNumber, QVariant::fromValue(legacy));
+            writeStoredForm(old, stored, 1, 2, background);
+            const auto loaded = old.loadObjectAs<ProjectProperties>();
+            ASSERT_NE(loaded, nullptr);
+            const std::vector<qint32> listed = row.version >= 303 ? std::vector<qint32>{5, 9} : std::vector<qint32>();
+            EXPECT_EQ(loaded->defaultLayoutProperties().backgroundElements(), listed);
+            if (!withRecord)
+                continue;
+            EXPECT_EQ(legacy->legacyLayoutResources.contains(projectKey), row.pair);
+            if (row.pair) {
+                EXPECT_EQ(legacy->legacyLayoutResources.at(projectKey), std::make_pair(qint32(4), quint8(1)));
+            }
+            ASSERT_EQ(legacy->legacyBackgrounds.contains(projectKey), row.image);
+            if (row.image) {
+                const BackgroundElement &parked = legacy->legacyBackgrounds.at(projectKey);
+                EXPECT_EQ(parked.resource(), background.resource);
+                EXPECT_EQ(parked.path(), background.path);
+                EXPECT_EQ(parked.fitMode(), 2);
+                EXPECT_DOUBLE_EQ(parked.scale(), BackgroundElement::kImageFileScale);
+            }
+            EXPECT_EQ(legacy->isEmpty(), !row.pair && !row.image);
+        }
     }
 }

@@ -7,9 +7,11 @@
 #include "components/lx_engine/programming/Adjustment.h"
 #include "components/lx_engine/programming/LegacyStreamedData.h"
 #include "components/lx_engine/programming/StaticScene.h"
+#include "components/lx_engine/tests/LegacyStreamBuilder.h"
 #include "components/lx_engine/tests/programming/FixupTestDatabase.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -226,4 +228,30 @@ TEST_F(SceneFixupsTest, MarkedAdjustmentsGetAShapeMaskOnEveryLoad)
     expected.setShape(QSize(12, 12), 50, 2);
     EXPECT_EQ(get<Adjustment>(roundedId)->outputMask, expected);
     EXPECT_EQ(get<Adjustment>(untouchedId).get(), untouched.get());
+}
+
+// An adjustment stored before the mask element, loaded as the database loads
+// it, gets the shape of its own older mask values, not a plain white mask.
+TEST_F(SceneFixupsTest, AdjustmentsOfOldStreamsAreRemaskedFromTheirStoredValues)
+{
+    constexpr quint32 number = 3;
+    const auto legacy = std::make_shared<LegacyStreamedData>();
+    LegacyStreamBuilder old(173);
+    old.begin(Adjustment::kTypeCode) << quint32(7) << QStringLiteral("Old");
+    old << qint32(2) << QPointF(1, 1) << QSize(12, 12) << quint32(0) << QPointF(0, 0);
+    old << qint32(50) << qint32(2);
+    old << 1.0f << 1.0f << 1.0f << 1.0f;
+    old.end(Adjustment::kTypeCode);
+    old.setContext(number, QVariant::fromValue(legacy));
+    const std::unique_ptr<Adjustment> loaded = old.loadObjectAs<Adjustment>();
+    ASSERT_NE(loaded, nullptr);
+    add(*loaded, number);
+
+    inTransaction([&] { fixupAdjustments(173, m_db, *legacy); });
+
+    OutputMask expected;
+    expected.setShape(QSize(12, 12), 50, 2);
+    const auto fixed = get<Adjustment>(number);
+    EXPECT_EQ(fixed->outputMask.kind, OutputMask::kShape);
+    EXPECT_EQ(fixed->outputMask, expected);
 }
