@@ -337,7 +337,7 @@ QString TanselApp::projectFileExtension() const
 
 std::unique_ptr<ArchiveProject> TanselApp::createProject(bool keepFolder)
 {
-    return std::make_unique<TanselLanterixProject>(keepFolder);
+    return std::make_unique<TanselLanterixProject>(m_engine.get(), keepFolder);
 }
 
 Archive::OpenParams TanselApp::databaseOpenParams(const QString &workingFolderPath, bool existing)

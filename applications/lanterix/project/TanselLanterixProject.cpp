@@ -22,6 +22,11 @@
 #include <QtWidgets/QPushButton>
 
 TanselLanterixProject::TanselLanterixProject(bool keepFolder, QObject *parent)
+    : TanselLanterixProject(nullptr, keepFolder, parent)
+{
+}
+
+TanselLanterixProject::TanselLanterixProject(TanselAppEngine *engine, bool keepFolder, QObject *parent)
     : QObject(parent)
     , TanselEditorProject(TanselProjectHeader::kDesignProjectKind, 0, keepFolder)
     , m_runMessageBox([](QMessageBox &box) {
@@ -29,6 +34,7 @@ TanselLanterixProject::TanselLanterixProject(bool keepFolder, QObject *parent)
         return box.clickedButton();
     })
 {
+    m_engine = engine;
     header().origin = TanselProjectHeader::kOriginProject;
 }
 

@@ -24,6 +24,8 @@ class ColourSwatch;
 class QAbstractButton;
 class QMessageBox;
 
+class TanselAppEngine;
+
 class LANTERIX_EXPORT TanselLanterixProject : public QObject, public TanselEditorProject
 {
     Q_OBJECT
@@ -34,7 +36,10 @@ public:
     using MessageBoxRunner = std::function<QAbstractButton *(QMessageBox &box)>;
 
     // `keepFolder`: the working folder stays on disk when the project goes.
+    // `engine`: the application engine the project belongs to (not owned;
+    // null in tests that need none).
     explicit TanselLanterixProject(bool keepFolder, QObject *parent = nullptr);
+    TanselLanterixProject(TanselAppEngine *engine, bool keepFolder, QObject *parent = nullptr);
     ~TanselLanterixProject() override;
 
     // Replaces how questions to the user are shown (default: QMessageBox::exec).
@@ -43,6 +48,8 @@ public:
     // Which kinds of outside resources the whole-project save packs; set by
     // the application when it commits the project.
     void setResourceTypeFlags(quint32 flags) { m_resourceTypeFlags = flags; }
+
+    TanselAppEngine *engine() const { return m_engine; }
     [[nodiscard]] quint32 resourceTypeFlags() const { return m_resourceTypeFlags; }
     // Held while the database folder is listed and copied for a save, so a
     // controller's save and a project save never see each other's files half-written.
@@ -103,6 +110,7 @@ private Q_SLOTS:
     void onColourPaletteChanged();
 
 private:
+    TanselAppEngine *m_engine = nullptr;
     enum class ColourList { Swatch, Palette };
     bool storeColours(ColourList list, const std::vector<quint32> &colours);
 
