@@ -21,6 +21,7 @@
 #include "applications/lanterix/TanselApp.h"
 #include "applications/lanterix/TanselPreferences.h"
 #include "applications/lanterix/commands/Clipboard.h"
+#include "applications/lanterix/models/ControllerUniverseData.h"
 #include "applications/lanterix/models/BrowserRowHeight.h"
 #include "applications/lanterix/models/ColourTagModel.h"
 #include "applications/lanterix/models/CustomPresetModel.h"
@@ -61,6 +62,8 @@
 #include "components/lx_engine/editor/TanselSelectionManager.h"
 #include "components/lx_engine/programming/ConcatenatingMessageHandler.h"
 #include "components/lx_engine/programming/ProjectProperties.h"
+#include "zephon_core/app/ArchiveProject.h"
+#include "zephon_core/app/ZephonApp.h"
 #include "zephon_core/archive/ObjectAccess.h"
 #include "zephon_core/util/ProgressHandler.h"
 
@@ -223,8 +226,7 @@ void TanselAppEngine::fill(TanselApp *application, const LibraryFolders &folders
     timeZoneModel = std::make_unique<TimeZoneModel>(kGeoResources, nullptr);
     guiFeaturesManager = std::make_unique<GuiFeaturesManager>(nullptr);
     simulationController = std::make_unique<SimulationController>(*guiFeaturesManager, TanselPreferences::instance());
-    // The node controller does not take the GUI features manager yet.
-    nodeController = std::make_unique<NodeController>();
+    nodeController = std::make_unique<NodeController>(guiFeaturesManager.get());
     daliController = std::make_unique<DaliController>(nodeController.get(), &PatchCache::instance(), nullptr);
     daliEditor = std::make_unique<DaliEditor>(daliController.get(), simulationController.get());
     sceneEditor = std::make_shared<SceneEditor>(TanselSelectionManager::instance(), simulationController.get());
@@ -271,8 +273,8 @@ void TanselAppEngine::fill(TanselApp *application, const LibraryFolders &folders
     universeModel = std::make_unique<UniverseModel>(&PatchCache::instance(), nullptr);
     outputDriverTypeModel = std::make_unique<OutputDriverTypeModel>();
     universeProtocolControllerModel = std::make_unique<UniverseProtocolControllerModel>();
-    if (m_hooks.createControllerUniverseData)
-        m_hooks.createControllerUniverseData(*this);
+    controllerUniverseData = ExternalPtr<ControllerUniverseData>(new ControllerUniverseData(universeModel.get()),
+                                                                 [](ControllerUniverseData *data) { delete data; });
     selectedFixturePropertyModel = std::make_unique<SelectedFixturePropertyModel>(
         daliController.get(), layoutManager.get(), fixtureCustomPropertiesModel.get());
     selectedPixturePropertyModel =
@@ -298,8 +300,11 @@ void TanselAppEngine::fill(TanselApp *application, const LibraryFolders &folders
     planAdjustmentGeometryCache = std::make_unique<PlanAdjustmentGeometryCache>();
     fixtureToolTipGenerator = std::make_unique<FixtureToolTipGenerator>(this);
     colourTagModel = std::make_unique<ColourTagModel>();
-    // The node controller takes no project-open test and has no start yet;
-    // both follow here once it offers them.
+    nodeController->setProjectOpenTest([] {
+        const ZephonApp *app = ZephonApp::instance();
+        return app && app->project() && app->project()->databaseId() != Archive::kNoDatabase;
+    });
+    nodeController->start();
     initialised = true;
 }
 
@@ -368,10 +373,7 @@ void TanselAppEngine::activateProject(const QString &projectPath, ProgressHandle
     steps.push_back(step([this] { universeModel->reload(); }));
     steps.push_back(step([this] { outputDriverTypeModel->reload(); }));
     steps.push_back(step([this] { universeProtocolControllerModel->reload(); }));
-    steps.push_back(step([this] {
-        if (m_hooks.loadControllerUniverseData)
-            m_hooks.loadControllerUniverseData(*this);
-    }));
+    steps.push_back(step([this] { controllerUniverseData->activateProject(); }));
     steps.push_back(step([this] { recentFixtureLibraryModel->reload(); }));
     steps.push_back(step([this] { fixtureCustomPropertiesModel->refresh(); }));
     steps.push_back(step([this] { layoutCustomPropertiesModel->refresh(); }));
@@ -413,10 +415,7 @@ void TanselAppEngine::deactivateProject(ProgressHandler *progress)
     steps.push_back(step([this] { nonLocalControllerAddressModel->clear(); }));
     steps.push_back(step([this] { discoveredKinetPowerSupplies->clearProjectMarks(); }));
     steps.push_back(step([this] { kinetPowerSupplyModel->clear(); }));
-    steps.push_back(step([this] {
-        if (m_hooks.clearControllerUniverseData)
-            m_hooks.clearControllerUniverseData(*this);
-    }));
+    steps.push_back(step([this] { controllerUniverseData->deactivateProject(); }));
     steps.push_back(step([this] { customPresetModel->clear(); }));
     steps.push_back(step([this] { daliPortModel->clear(); }));
     steps.push_back(step([this] { dmxRecordingModel->clear(); }));

@@ -23,10 +23,8 @@
 // exception reaches the caller. Each step is named (its service); an
 // observer set with setStepObserver is told the name before the step runs.
 //
-// Services whose classes are not part of the program yet (the controller
-// universe data, the DMX-recording store) are
-// held and driven through ServiceHooks: an empty hook leaves its place null
-// and its step does nothing.
+// The DMX-recording store, whose class is not part of the program yet, is
+// driven through ServiceHooks: an empty hook makes its steps do nothing.
 //
 // Thread: GUI only.
 
@@ -116,11 +114,6 @@ public:
     // The construction and the project steps of the services named above.
     struct ServiceHooks
     {
-        // Set engine.controllerUniverseData (given the universe model).
-        std::function<void(TanselAppEngine &)> createControllerUniverseData;
-        // Load the project's controllers (array 19) / clear.
-        std::function<void(TanselAppEngine &)> loadControllerUniverseData;
-        std::function<void(TanselAppEngine &)> clearControllerUniverseData;
         // The DMX-recording store takes the project path and loads the
         // metadata of every recording (array 55) / clears its project path.
         std::function<void(const QString &projectPath)> loadDmxRecordings;

@@ -9,6 +9,12 @@ NodeController::NodeController(QObject *parent)
 {
 }
 
+NodeController::NodeController(GuiFeaturesManager *features, QObject *parent)
+    : QObject(parent)
+    , m_features(features)
+{
+}
+
 NodeController::~NodeController() = default;
 
 bool NodeController::isAuthenticated(const NodeKey &key) const

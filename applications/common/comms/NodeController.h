@@ -9,9 +9,10 @@
 // through setAuthenticated, each announcing its signal as discovery would.
 // A received OutputLive::DmxOutputEvent is accepted and dropped (no node has
 // an open session). releaseLiveOutput sends nothing but removes the queued
-// live-output events. Construction with the GUI features manager, the
-// project-open test, direct-connect addresses, resource queries and the
-// live-state cache are not here yet.
+// live-output events. It keeps the GUI features manager it is made with, its
+// project-open test and whether it was started, for the discovery to come;
+// direct-connect addresses, resource queries and the live-state cache are
+// not here yet.
 //
 // Thread: GUI; records reach it as posted events.
 
@@ -21,8 +22,11 @@
 #include <QtCore/QObject>
 #include <QtCore/QUuid>
 
+#include <functional>
 #include <map>
 #include <set>
+
+class GuiFeaturesManager;
 
 struct QUELBY_COMMON_EXPORT NodeInfo
 {
@@ -39,7 +43,19 @@ public:
     using NodeTable = std::map<NodeKey, NodeInfo>;
 
     explicit NodeController(QObject *parent = nullptr);
+    // `features`: the application's GUI features manager (not owned; may be
+    // null), which decides the optional device kinds the discovery offers.
+    explicit NodeController(GuiFeaturesManager *features, QObject *parent = nullptr);
     ~NodeController() override;
+
+    GuiFeaturesManager *guiFeaturesManager() const { return m_features; }
+    // Whether a project is open, asked before a controller's project state
+    // is compared with the open one; false without a test.
+    void setProjectOpenTest(std::function<bool()> test) { m_projectOpenTest = std::move(test); }
+    bool isProjectOpen() const { return m_projectOpenTest && m_projectOpenTest(); }
+    // Starts the service (once; later calls do nothing).
+    void start() { m_started = true; }
+    bool isStarted() const { return m_started; }
 
     // A copy of the node table.
     NodeTable nodeInfos() const { return m_nodes; }
@@ -68,6 +84,9 @@ Q_SIGNALS:
     void nodeUnauthenticated(const NodeKey &key);
 
 private:
+    GuiFeaturesManager *m_features = nullptr;
+    std::function<bool()> m_projectOpenTest;
+    bool m_started = false;
     NodeTable m_nodes;
     std::set<NodeKey> m_authenticated;
 };

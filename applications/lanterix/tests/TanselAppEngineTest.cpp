@@ -4,6 +4,8 @@
 
 #include "applications/lanterix/TanselAppEngine.h"
 
+#include "applications/common/comms/NodeController.h"
+
 #include "applications/common/appengine/GoboLibrary.h"
 #include "applications/common/appengine/IssueTracker.h"
 #include "applications/common/comms/CloudConnection.h"
@@ -292,6 +294,17 @@ TEST_F(TanselAppEngineTest, RemoteSiteSettingsReachTheCloudConnectionOnlyWhenThe
         EXPECT_EQ(origin.count(), c.originSignals);
         EXPECT_EQ(site.count(), c.siteSignals);
     }
+}
+
+// The last fill steps: the node controller knows the features manager, asks
+// the application whether a project is open (none here) and is started.
+TEST_F(TanselAppEngineTest, TheNodeControllerIsStartedLast)
+{
+    ASSERT_NE(m_engine.nodeController, nullptr);
+    EXPECT_EQ(m_engine.nodeController->guiFeaturesManager(), m_engine.guiFeaturesManager.get());
+    EXPECT_TRUE(m_engine.nodeController->isStarted());
+    EXPECT_FALSE(m_engine.nodeController->isProjectOpen());
+    EXPECT_TRUE(m_engine.initialised);
 }
 
 TEST_F(TanselAppEngineTest, FillingAgainReplacesEveryService)
