@@ -60,6 +60,7 @@
 #include "applications/lanterix/widgets/TimelinePainter.h"
 #include "applications/lanterix/widgets/UniverseModel.h"
 #include "components/lx_engine/editor/TanselSelectionManager.h"
+#include "components/lx_engine/playback/DmxRecordingStore.h"
 #include "components/lx_engine/programming/ConcatenatingMessageHandler.h"
 #include "components/lx_engine/programming/ProjectProperties.h"
 #include "zephon_core/app/ArchiveProject.h"
@@ -356,10 +357,7 @@ void TanselAppEngine::activateProject(const QString &projectPath, ProgressHandle
         mediaMetaDataProvider->setProjectPath(projectPath);
         issueTracker->activateProject();
     }));
-    steps.push_back(step([this, projectPath] {
-        if (m_hooks.loadDmxRecordings)
-            m_hooks.loadDmxRecordings(projectPath);
-    }));
+    steps.push_back(step([projectPath] { DmxRecordingStore::instance().loadProject(projectPath); }));
     steps.push_back(step([this] { triggerActionTypeModel->refreshIoModuleKinds(); }));
     steps.push_back(step([this] { triggerConditionTypeModel->refreshIoModuleKinds(); }));
     steps.push_back(step([this] { triggerTypeModel->refreshIoModuleKinds(); }));
@@ -405,10 +403,7 @@ void TanselAppEngine::deactivateProject(ProgressHandler *progress)
     steps.push_back(step([this] { outputLiveManager->deactivateProject(); }));
     steps.push_back(step([this] { cloudConnection->clear(); }));
     steps.push_back(step([this] { issueTracker->deactivateProject(); }));
-    steps.push_back(step([this] {
-        if (m_hooks.clearDmxRecordings)
-            m_hooks.clearDmxRecordings();
-    }));
+    steps.push_back(step([] { DmxRecordingStore::instance().clear(); }));
     steps.push_back(step([this] { triggerActionTypeModel->dropIoModuleKinds(); }));
     steps.push_back(step([this] { triggerConditionTypeModel->dropIoModuleKinds(); }));
     steps.push_back(step([this] { triggerTypeModel->dropIoModuleKinds(); }));

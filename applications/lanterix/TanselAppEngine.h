@@ -23,9 +23,6 @@
 // exception reaches the caller. Each step is named (its service); an
 // observer set with setStepObserver is told the name before the step runs.
 //
-// The DMX-recording store, whose class is not part of the program yet, is
-// driven through ServiceHooks: an empty hook makes its steps do nothing.
-//
 // Thread: GUI only.
 
 #include "applications/lanterix/LanterixGlobal.h"
@@ -111,15 +108,6 @@ public:
     template <class T>
     using ExternalPtr = std::unique_ptr<T, void (*)(T *)>;
 
-    // The construction and the project steps of the services named above.
-    struct ServiceHooks
-    {
-        // The DMX-recording store takes the project path and loads the
-        // metadata of every recording (array 55) / clears its project path.
-        std::function<void(const QString &projectPath)> loadDmxRecordings;
-        std::function<void()> clearDmxRecordings;
-    };
-
     // The folders handed to the libraries.
     struct LibraryFolders
     {
@@ -148,7 +136,6 @@ public:
     static LibraryFolders libraryFolders(const QString &applicationFolder, const QString &userFolder,
                                          const QString &localDataFolder);
 
-    void setServiceHooks(ServiceHooks hooks) { m_hooks = std::move(hooks); }
     void setStepObserver(StepObserver observer) { m_stepObserver = std::move(observer); }
 
     // Builds every service in dependency order. `application` serves the
@@ -351,7 +338,6 @@ private:
     };
     void runSteps(ProgressHandler *progress, std::vector<Step> steps);
 
-    ServiceHooks m_hooks;
     StepObserver m_stepObserver;
 
     // Change fan-out helpers (TanselAppEngineChanges.cpp).
