@@ -67,10 +67,12 @@
 #include "zephon_core/app/ZephonApp.h"
 #include "zephon_core/archive/ObjectAccess.h"
 #include "zephon_core/util/ProgressHandler.h"
+#include "zephon_core/util/VersionChecker.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QUrl>
 #include <QtNetwork/QNetworkProxy>
@@ -159,11 +161,13 @@ constexpr const char *kDeactivationSteps[] = {
     "timelineCustomPropertiesModel",
 };
 
-// The address of the online fixture-library server; empty until the
-// installation names one.
+// The online fixture library lives below the maker's update host, the
+// installation setting that the release feeds use too; empty when the
+// setting names no http or https host.
 QUrl onlineFixtureLibraryAddress()
 {
-    return QUrl();
+    const QSettings settings;
+    return VersionChecker::feedUrl(settings, u"");
 }
 
 } // namespace
