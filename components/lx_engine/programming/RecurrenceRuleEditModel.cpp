@@ -321,9 +321,7 @@ void RecurrenceRuleEditModel::setMonthsOfYearlyOnWeekDaysOfMonths(MonthFlags mon
     if (months == monthsOfYearlyOnWeekDaysOfMonths())
         return;
     m_lastYearlyDayMonths = months;
-    applyYearlyOnWeekDaysOfMonths();
-    emitYearlyOnWeekDaysOfMonths();
-    yearlyOnWeekDaysOfMonthsEdited({m_lastYearlyDayMonths, m_lastYearlyDayWeekDays, m_lastYearlyDayWeeks});
+    commitYearlyOnWeekDaysOfMonths();
 }
 
 WeekFlags RecurrenceRuleEditModel::weeksOfYearlyOnWeekDaysOfMonths() const
@@ -336,9 +334,7 @@ void RecurrenceRuleEditModel::setWeeksOfYearlyOnWeekDaysOfMonths(WeekFlags weeks
     if (weeks == weeksOfYearlyOnWeekDaysOfMonths())
         return;
     m_lastYearlyDayWeeks = weeks;
-    applyYearlyOnWeekDaysOfMonths();
-    emitYearlyOnWeekDaysOfMonths();
-    yearlyOnWeekDaysOfMonthsEdited({m_lastYearlyDayMonths, m_lastYearlyDayWeekDays, m_lastYearlyDayWeeks});
+    commitYearlyOnWeekDaysOfMonths();
 }
 
 DayFlags RecurrenceRuleEditModel::weekDaysOfYearlyOnWeekDaysOfMonths() const
@@ -351,6 +347,11 @@ void RecurrenceRuleEditModel::setWeekDaysOfYearlyOnWeekDaysOfMonths(DayFlags day
     if (days == weekDaysOfYearlyOnWeekDaysOfMonths())
         return;
     m_lastYearlyDayWeekDays = days;
+    commitYearlyOnWeekDaysOfMonths();
+}
+
+void RecurrenceRuleEditModel::commitYearlyOnWeekDaysOfMonths()
+{
     applyYearlyOnWeekDaysOfMonths();
     emitYearlyOnWeekDaysOfMonths();
     yearlyOnWeekDaysOfMonthsEdited({m_lastYearlyDayMonths, m_lastYearlyDayWeekDays, m_lastYearlyDayWeeks});

@@ -92,6 +92,9 @@ private:
     void emitMonthlyOnWeekDays();
     void emitYearlyOnDateOfMonths();
     void emitYearlyOnWeekDaysOfMonths();
+    // After one of the three remembered parts changed: apply, announce and
+    // hand the edit to the hook.
+    void commitYearlyOnWeekDaysOfMonths();
 
     RecurrenceRule m_rule;
     DayFlags m_lastWeeklyDays = DayFlag::Monday;
