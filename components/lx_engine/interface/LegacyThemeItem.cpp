@@ -1,18 +1,19 @@
 #include "components/lx_engine/interface/LegacyThemeItem.h"
 
-#include "components/lx_engine/programming/UnbuiltStoredForm.h"
+#include "zephon_core/archive/InStream.h"
+#include "zephon_core/archive/OutStream.h"
 #include "zephon_core/archive/TypeRegistry.h"
 
 namespace {
 const Archive::TypeRegistration s_registration{LegacyThemeItem::kRecordTag, "LegacyStreamedData"};
 } // namespace
 
-void LegacyThemeItem::load(InStream &)
+void LegacyThemeItem::load(InStream &stream)
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    stream >> text >> value;
 }
 
-void LegacyThemeItem::save(OutStream &) const
+void LegacyThemeItem::save(OutStream &stream) const
 {
-    throwUnbuiltStoredForm(kRecordTag);
+    stream << text << value;
 }

@@ -1,12 +1,10 @@
 #pragma once
 
 // One item of the older stored form of a station theme reference (value code
-// 504, registered under the name "LegacyStreamedData"): a byte and a text.
-// The Theme load reads such items and drops them; nothing writes them.
-//
-// Placeholder: constructs with its factory defaults; the touch-panel
-// interface model completes it. Until then its stored form is refused (load
-// and save throw, see UnbuiltStoredForm.h).
+// 504, registered under the name "LegacyStreamedData"): a text and a byte.
+// The Theme load of streams 355 to 371 reads such items and drops them;
+// nothing writes them but tests that build those streams.
+// Stored form: QString text; quint8 value.
 //
 // Thread: a plain value; that of its owner.
 

@@ -3,10 +3,7 @@
 // Names one skin property of one item kind (value code 150); keys a theme's
 // skin-image usage table. Keys order by item kind, then by key (case-sensitive,
 // by UTF-16 code units).
-//
-// Placeholder: constructs with its factory defaults; the touch-panel
-// interface model completes it. Until then its stored form is refused (load
-// and save throw, see UnbuiltStoredForm.h).
+// Stored form: quint32 item kind; QString key.
 //
 // Thread: a plain value; that of its owner.
 

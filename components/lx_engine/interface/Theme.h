@@ -1,10 +1,11 @@
 #pragma once
 
-// Names a theme by identifier and number, for the station family.
-//
-// Placeholder: constructs with its factory defaults; the touch-panel
-// interface model completes it. Until then its stored form is refused (load
-// and save throw, see UnbuiltStoredForm.h).
+// Names a theme by identifier and number, for the station family (type code
+// 461).
+// Stored form: QUuid theme id; quint32 theme number. Streams before 372 then
+// hold a text, preceded before 355 by a text list and a text and from 355 on
+// by a "vector" of LegacyThemeItem and a byte; the load reads them past and
+// drops them.
 //
 // Thread: a stored object, read-only once committed; edits work on the
 // calling thread's copy inside an edit transaction.
@@ -20,7 +21,9 @@ public:
     static constexpr int kTypeCode = 461;
 
     const QUuid &themeId() const { return m_themeId; }
+    void setThemeId(const QUuid &id) { m_themeId = id; }
     quint32 themeNumber() const { return m_themeNumber; }
+    void setThemeNumber(quint32 number) { m_themeNumber = number; }
 
     void load(InStream &stream) override;
     void save(OutStream &stream) const override;

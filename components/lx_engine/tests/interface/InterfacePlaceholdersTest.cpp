@@ -30,7 +30,6 @@
 #include "components/lx_engine/interface/InterfaceSlider.h"
 #include "components/lx_engine/interface/InterfaceTheme.h"
 #include "components/lx_engine/interface/LegacyBitmapFontMetrics.h"
-#include "components/lx_engine/interface/LegacyThemeItem.h"
 #include "components/lx_engine/interface/NavigationButtonData.h"
 #include "components/lx_engine/interface/NavigationButtons.h"
 #include "components/lx_engine/interface/NewInterfacePageData.h"
@@ -125,8 +124,7 @@ TEST(InterfacePlaceholders, ArchiveClassesAreMadeClonedAndRefusedAsTheirOwnClass
     } rows[] = {
         {138, "InterfaceButton"}, {139, "InterfaceSlider"}, {140, "InterfaceColourPicker"},
         {141, "InterfaceKeypad"}, {142, "InterfaceLabel"},  {143, "InterfaceClock"},
-        {160, "InterfaceTheme"},  {451, "Station"},         {454, "TouchStation"},
-        {455, "PhysicalStation"}, {461, "Theme"},
+        {451, "Station"},         {454, "TouchStation"},    {455, "PhysicalStation"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -196,10 +194,6 @@ TEST(InterfacePlaceholders, ValueRecordsAreRegisteredAndRefuseTheirStoredForm)
         const char *name;
         std::function<void()> check;
     } rows[] = {
-        {147, "SkinTransition", [] { expectRecordRefused<SkinTransition>("SkinTransition"); }},
-        {148, "InterfaceSkin", [] { expectRecordRefused<InterfaceSkin>("InterfaceSkin"); }},
-        {149, "InterfaceSkinSet", [] { expectRecordRefused<InterfaceSkinSet>("InterfaceSkinSet"); }},
-        {150, "SkinPropertyKey", [] { expectRecordRefused<SkinPropertyKey>("SkinPropertyKey"); }},
         {158, "ImageData", [] { expectRecordRefused<ImageData>("ImageData"); }},
         {159, "SharedImageData", [] { expectRecordRefused<SharedImageData>("SharedImageData"); }},
         {271, "NewInterfacePageData", [] { expectRecordRefused<NewInterfacePageData>("NewInterfacePageData"); }},
@@ -208,12 +202,10 @@ TEST(InterfacePlaceholders, ValueRecordsAreRegisteredAndRefuseTheirStoredForm)
         {450, "StationModel", [] { expectRecordRefused<StationModel>("StationModel"); }},
         {452, "PageTemplateType", [] { EXPECT_EQ(StationModelClass::kPageTemplateTypeTag, 452); }},
         {453, "PageSet", [] { expectRecordRefused<PageSet>("PageSet"); }},
-        {504, "LegacyStreamedData", [] { expectRecordRefused<LegacyThemeItem>("LegacyStreamedData"); }},
         {550, "PageIdentifier", [] { expectRecordRefused<PageIdentifier>("PageIdentifier"); }},
         {554, "WelcomePageSettings", [] { expectRecordRefused<WelcomePageSettings>("WelcomePageSettings"); }},
         {555, "WelcomePageZoneSettings", [] { expectRecordRefused<WelcomePageZoneSettings>("WelcomePageZoneSettings"); }},
         {571, "TouchStation", [] { expectRecordRefused<TouchStationIdentifiedEntry>("TouchStation"); }},
-        {711, "ThemeImageSourceLookup", [] { expectRecordRefused<ThemeImageSourceLookup>("ThemeImageSourceLookup"); }},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
