@@ -248,6 +248,11 @@ bool ResourceManager::matchesFile(const QString &path, const QUuid &uuid) const
 
 bool ResourceManager::localizeUsed(const QString &folder, quint32 mask)
 {
+    return localizeUsed(folder, mask, QSet<QUuid>());
+}
+
+bool ResourceManager::localizeUsed(const QString &folder, quint32 mask, const QSet<QUuid> &withheld)
+{
     const QString cleanFolder = QDir::cleanPath(folder);
     bool folderReady = false;
     bool allCopied = true;
@@ -258,7 +263,7 @@ bool ResourceManager::localizeUsed(const QString &folder, quint32 mask)
                 inOrder.modify(it, [](Resource &record) { record.available = false; });
             continue;
         }
-        if (!it->localPath.isEmpty() || !hasUsers(*it, mask))
+        if (!it->localPath.isEmpty() || !hasUsers(*it, mask) || withheld.contains(it->uuid))
             continue;
 
         if (!folderReady) {
@@ -341,6 +346,13 @@ void ResourceManager::writeToArchive(FileArchive &writer, const QString &prefix,
                                      const QSet<QUuid> &include, const QSet<QUuid> &nameOnly,
                                      ProgressHandler *progress) const
 {
+    writeToArchive(writer, prefix, mask, include, nameOnly, QSet<QUuid>(), progress);
+}
+
+void ResourceManager::writeToArchive(FileArchive &writer, const QString &prefix, quint32 mask,
+                                     const QSet<QUuid> &include, const QSet<QUuid> &nameOnly,
+                                     const QSet<QUuid> &withheld, ProgressHandler *progress) const
+{
     // An empty prefix stays empty: "/" alone would make absolute entry names.
     QString root = prefix;
     if (!root.isEmpty() && !root.endsWith(QLatin1Char('/')))
@@ -348,8 +360,9 @@ void ResourceManager::writeToArchive(FileArchive &writer, const QString &prefix,
 
     std::vector<std::pair<QString, QString>> queued;  // (disk path, entry name)
     for (const Resource &record : m_records) {
-        const bool selected = include.contains(record.uuid)
-                              || (hasUsers(record, mask) && (record.kindFlags & mask) != 0);
+        const bool selected = !withheld.contains(record.uuid)
+                              && (include.contains(record.uuid)
+                                  || (hasUsers(record, mask) && (record.kindFlags & mask) != 0));
         if (!selected)
             continue;
         const QString entryName = root + record.fileName();

@@ -148,6 +148,10 @@ public:
     // the whole operation. False when anything that should have been copied
     // was not.
     [[nodiscard]] bool localizeUsed(const QString &folder, quint32 mask);
+    // As above, but the outside files of the records in `withheld` are not
+    // copied (their records stay as they are) and do not count as failures:
+    // the caller decided they must not come into the project.
+    [[nodiscard]] bool localizeUsed(const QString &folder, quint32 mask, const QSet<QUuid> &withheld);
 
     // After the working folder moved: available records whose localPath lies
     // in `oldFolder` (case-sensitive, whole path segments) get the same place
@@ -177,6 +181,11 @@ public:
     // be added does not stop the others; the writer reports it at close().
     void writeToArchive(FileArchive &writer, const QString &prefix, quint32 mask,
                         const QSet<QUuid> &include, const QSet<QUuid> &nameOnly,
+                        ProgressHandler *progress) const;
+    // As above, leaving out the records in `withheld` whatever `include`,
+    // `nameOnly` and `mask` say.
+    void writeToArchive(FileArchive &writer, const QString &prefix, quint32 mask,
+                        const QSet<QUuid> &include, const QSet<QUuid> &nameOnly, const QSet<QUuid> &withheld,
                         ProgressHandler *progress) const;
 
     // The records, for the owner that stores the table with the project.

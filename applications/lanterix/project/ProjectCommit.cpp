@@ -1,5 +1,7 @@
 #include "applications/lanterix/project/ProjectCommit.h"
 
+#include "applications/lanterix/project/AcceptedResourceSources.h"
+#include "applications/lanterix/project/OutsideResourcesPrompt.h"
 #include "applications/lanterix/project/ProjectFolderNames.h"
 #include "applications/lanterix/project/TanselLanterixProject.h"
 #include "components/lx_engine/programming/ProjectProperties.h"
@@ -11,6 +13,7 @@
 #include "zephon_core/archive/ArchiveException.h"
 #include "zephon_core/archive/ArchiveFormat.h"
 #include "zephon_core/archive/ArrayIterator.h"
+#include "zephon_core/archive/DatabaseRegistry.h"
 #include "zephon_core/archive/DatabaseFiles.h"
 #include "zephon_core/archive/ObjectAccess.h"
 #include "zephon_core/archive/ObjectEdit.h"
@@ -55,6 +58,56 @@ ProvenanceRecord runningBuild()
     record.formatVersion = Archive::kCurrentFormatVersion;
     record.operatingSystem = QSysInfo::prettyProductName();
     return record;
+}
+
+// The unreviewed outside files that the commit of `mode` would copy in and
+// that may now be copied: those whose paths were accepted for the project
+// meanwhile and those the user allows through `consent`, whose paths are
+// then accepted. Runs before the commit's transaction opens, since a prompt
+// runs an event loop; reads the committed objects.
+QSet<QUuid> reviewOutsideResources(Archive::DatabaseId databaseId, int mode, const OutsideResourceConsent &consent)
+{
+    const auto resources =
+        Archive::getObject<TanselProjectResourceManager>(TanselProjectResourceManager::kObjectNumber, databaseId);
+    if (!resources || resources->unreviewed().isEmpty())
+        return {};
+    quint32 mask = ProjectCommit::kAllResourceKinds;
+    if (mode != ProjectCommit::kArchive) {
+        const auto properties = Archive::getObject<ProjectProperties>(ProjectProperties::kObjectNumber, databaseId);
+        if (!properties)
+            return {}; // the commit reports the missing object
+        mask = properties->resourceMask();
+    }
+    const QList<QUuid> outside = resources->unreviewedOutsideResources(mask);
+    if (outside.isEmpty())
+        return {};
+
+    VersionedSettings &settings = consent.settings ? *consent.settings : VersionedSettings::instance();
+    AcceptedResourceSources accepted(settings, Archive::databaseUuid(databaseId));
+    QSet<QUuid> reviewed;
+    std::vector<OutsideResourcesPrompt::File> asked;
+    for (const QUuid &identity : outside) {
+        const ResourceManager::Resource *record = resources->find(identity);
+        if (accepted.contains(record->sourcePath))
+            reviewed.insert(identity);
+        else
+            asked.push_back({identity, record->sourcePath, record->kindFlags & mask});
+    }
+    if (asked.empty() || !consent.prompt)
+        return reviewed;
+
+    const QSet<QUuid> allowed = consent.prompt->ask(asked);
+    bool added = false;
+    for (const OutsideResourcesPrompt::File &file : asked) {
+        if (!allowed.contains(file.identity))
+            continue;
+        accepted.add(file.path);
+        reviewed.insert(file.identity);
+        added = true;
+    }
+    if (added)
+        accepted.save();
+    return reviewed;
 }
 
 } // namespace
@@ -121,7 +174,8 @@ bool renewReplicationIdentities(Archive::DatabaseId databaseId, const QUuid &pro
 }
 
 bool commitLanterixProject(TanselLanterixProject &project, int mode, const QString &path, bool newFile,
-                           MessageHandler &messages, const QString &previousWorkingFolder)
+                           MessageHandler &messages, const QString &previousWorkingFolder,
+                           const OutsideResourceConsent &consent)
 {
     const Archive::DatabaseId databaseId = project.databaseId();
     const QString workingFolder = project.folderPath();
@@ -130,7 +184,12 @@ bool commitLanterixProject(TanselLanterixProject &project, int mode, const QStri
 
     const bool modified = project.isModified();
     bool resourcesCopied = true;
+    std::vector<OutsideResourcesPrompt::File> leftOut;
     try {
+        const bool withResources = mode == ProjectCommit::kSave || mode == ProjectCommit::kArchive;
+        const QSet<QUuid> reviewed =
+            withResources ? reviewOutsideResources(databaseId, mode, consent) : QSet<QUuid>();
+
         Archive::Transaction transaction(databaseId);
 
         if (modified) {
@@ -144,7 +203,7 @@ bool commitLanterixProject(TanselLanterixProject &project, int mode, const QStri
             project.setProvenanceCount(provenance ? provenance->lastNumber() : 0);
         }
 
-        if (mode == ProjectCommit::kSave || mode == ProjectCommit::kArchive) {
+        if (withResources) {
             const auto properties =
                 Archive::getObjectInContext<ProjectProperties>(ProjectProperties::kObjectNumber, databaseId);
             if (!properties)
@@ -172,7 +231,14 @@ bool commitLanterixProject(TanselLanterixProject &project, int mode, const QStri
             if (!previousWorkingFolder.isEmpty() && previousWorkingFolder != workingFolder)
                 resources->rebasePaths(previousWorkingFolder, workingFolder);
             project.setResourceTypeFlags(mask);
-            resourcesCopied = resources->localizeUsed(withSlash(workingFolder, ProjectFolders::kResources), mask);
+            resources->markReviewed(reviewed);
+            const QList<QUuid> withheld = resources->unreviewedOutsideResources(mask);
+            for (const QUuid &identity : withheld) {
+                const ResourceManager::Resource *record = resources->find(identity);
+                leftOut.push_back({identity, record->sourcePath, record->kindFlags & mask});
+            }
+            resourcesCopied = resources->localizeUsed(withSlash(workingFolder, ProjectFolders::kResources), mask,
+                                                      QSet<QUuid>(withheld.begin(), withheld.end()));
         }
 
         transaction.commit();
@@ -188,15 +254,20 @@ bool commitLanterixProject(TanselLanterixProject &project, int mode, const QStri
     if (!resourcesCopied)
         messages.message(tr("Some resources used by the project could not be copied into it; they will be missing "
                             "from the saved file."));
+    if (!leftOut.empty())
+        messages.message(tr("These files named by the project were not copied into it, since you have not allowed "
+                            "it; they are missing from the saved file:\n%1")
+                             .arg(OutsideResourcesPrompt::listing(leftOut)));
     return true;
 }
 
 bool commitProjectForSave(ZephonApp::CommitType type, const QString &path, ArchiveProject &project,
-                          const QString &openWorkingFolder, MessageHandler &messages)
+                          const QString &openWorkingFolder, MessageHandler &messages,
+                          const OutsideResourceConsent &consent)
 {
     auto &lanterixProject = dynamic_cast<TanselLanterixProject &>(project);
     if (type == ZephonApp::Save)
-        return commitLanterixProject(lanterixProject, ProjectCommit::kSave, path, false, messages);
+        return commitLanterixProject(lanterixProject, ProjectCommit::kSave, path, false, messages, QString(), consent);
 
     const bool archive = type == ZephonApp::ArchiveCopy;
     if (archive)
@@ -207,5 +278,5 @@ bool commitProjectForSave(ZephonApp::CommitType type, const QString &path, Archi
     if (!renewReplicationIdentities(lanterixProject.databaseId(), lanterixProject.uuid(), messages))
         return false;
     return commitLanterixProject(lanterixProject, archive ? ProjectCommit::kArchive : ProjectCommit::kSave, path,
-                                 !archive, messages, openWorkingFolder);
+                                 !archive, messages, openWorkingFolder, consent);
 }

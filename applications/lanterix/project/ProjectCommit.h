@@ -24,7 +24,9 @@
 
 class ArchiveProject;
 class MessageHandler;
+class OutsideResourcesPrompt;
 class TanselLanterixProject;
+class VersionedSettings;
 
 namespace ProjectCommit {
 
@@ -42,6 +44,17 @@ inline constexpr const char *kCertificateKeyPath = "custom_certificate/certifica
 
 } // namespace ProjectCommit
 
+// Who decides about the unreviewed outside files a save would copy into the
+// project (TanselProjectResourceManager::unreviewed): `prompt` asks the user
+// (null: nobody can be asked, so none is copied); the paths the user allows
+// are kept as accepted for the project in `settings` (null:
+// VersionedSettings::instance()). Both are borrowed for the call.
+struct OutsideResourceConsent
+{
+    OutsideResourcesPrompt *prompt = nullptr;
+    VersionedSettings *settings = nullptr;
+};
+
 // The project's commit, in one transaction on its database:
 //  - when the project is marked modified, appends the running build's
 //    provenance record; otherwise, for a `newFile`, only reads the count;
@@ -52,6 +65,11 @@ inline constexpr const char *kCertificateKeyPath = "custom_certificate/certifica
 //    `previousWorkingFolder` (when given and different) to the project's
 //    working folder, remembers the mask in the project and copies the
 //    resources in use for it into "resources" of the working folder.
+//    Unreviewed outside files among them are copied only when their paths
+//    were accepted for the project or the user allows them through
+//    `consent` (asked once, before the transaction opens); the others stay
+//    outside, are left out of the file written next, and `messages` names
+//    them after the commit, which still succeeds.
 // Then commits, saves the database (a new revision when the project was
 // marked modified) and clears the mark. Before anything is written the
 // certificate key of the working folder is made owner-only. False, with the
@@ -60,7 +78,8 @@ inline constexpr const char *kCertificateKeyPath = "custom_certificate/certifica
 // modified mark then stays, so the next attempt appends provenance again.
 [[nodiscard]] LANTERIX_EXPORT bool commitLanterixProject(TanselLanterixProject &project, int mode,
                                                          const QString &path, bool newFile, MessageHandler &messages,
-                                                         const QString &previousWorkingFolder = QString());
+                                                         const QString &previousWorkingFolder = QString(),
+                                                         const OutsideResourceConsent &consent = {});
 
 // Copies the resource folders ("resources", "framearrays", "media_images",
 // "web_interface", "custom_theme", "custom_certificate", "io_modules",
@@ -91,7 +110,8 @@ inline constexpr const char *kCertificateKeyPath = "custom_certificate/certifica
 // `openWorkingFolder` (the currently open project's) are copied into the
 // project's working folder, the replication identities renewed, and the
 // commit runs with mode 1 (new file) or 2. False, with the reason in
-// `messages`, when any step failed.
+// `messages`, when any step failed. `consent` as for commitLanterixProject.
 [[nodiscard]] LANTERIX_EXPORT bool commitProjectForSave(ZephonApp::CommitType type, const QString &path,
                                                         ArchiveProject &project, const QString &openWorkingFolder,
-                                                        MessageHandler &messages);
+                                                        MessageHandler &messages,
+                                                        const OutsideResourceConsent &consent = {});
