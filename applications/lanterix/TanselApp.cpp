@@ -1,6 +1,17 @@
 #include "applications/lanterix/TanselApp.h"
 
 #include "applications/common/appengine/CustomFixtureUrlHandler.h"
+#include "applications/common/appengine/IssueTracker.h"
+#include "applications/common/appengine/ObjectEditRequestEvent.h"
+#include "applications/common/comms/TimecodeStateChangeEvent.h"
+#include "applications/lanterix/ComputeDeviceInfo.h"
+#include "applications/lanterix/TanselAppFanOut.h"
+#include "applications/lanterix/commands/ObjectCreatedEvent.h"
+#include "applications/lanterix/commands/PatchCreatedEvent.h"
+#include "applications/lanterix/models/ComputeDeviceModel.h"
+#include "components/lx_engine/playback/KernelManager.h"
+#include "components/lx_engine/programming/presets/TimelineBuilder.h"
+#include "components/lx_engine/playback/LiveVideoIn.h"
 #include "applications/lanterix/ApplicationLaunchedEvent.h"
 #include "applications/lanterix/ProductNames.h"
 #include "applications/lanterix/ProjectDatabaseFormat.h"
@@ -18,6 +29,7 @@
 #include "applications/lanterix/models/ControllerUniverseData.h"
 #include "applications/lanterix/widgets/TanselStyle.h"
 #include "applications/lanterix/widgets/InterfaceManager.h"
+#include "applications/lanterix/widgets/OutsideResourcesMessagePrompt.h"
 #include "components/lx_engine/output/UniverseKey.h"
 #include "components/lx_engine/playback/DummyKernelManager.h"
 #include "components/lx_engine/playback/KernelManagerLoader.h"
@@ -43,6 +55,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QResource>
+#include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 #include <QtCore/QTimerEvent>
@@ -51,8 +64,10 @@
 #include <QtGui/QImageReader>
 #include <QtGui/QPixmap>
 #include <QtGui/QPixmapCache>
+#include <QtWidgets/QToolButton>
 
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -303,10 +318,29 @@ void TanselApp::openLogFile()
 
 bool TanselApp::event(QEvent *event)
 {
-    if (event->type() == ApplicationLaunchedEvent::eventType()) {
+    const QEvent::Type type = event->type();
+    if (type == TimelineBuilder::QueueEvent::eventType()) {
+        TanselAppFanOut::buildQueueStateChanged(m_rebuildProgressAction,
+                                                static_cast<TimelineBuilder::QueueEvent *>(event)->isBusy(),
+                                                m_fanOutObserver);
+    } else if (type == ObjectCreatedEvent::eventType()) {
+        TanselAppFanOut::objectCreated(m_engine.get(), TanselGUI::instance(), *static_cast<ObjectCreatedEvent *>(event),
+                                       m_fanOutObserver);
+    } else if (type == ObjectEditRequestEvent::eventType()) {
+        TanselAppFanOut::objectEditRequested(m_engine.get(), TanselGUI::instance(),
+                                             *static_cast<ObjectEditRequestEvent *>(event), m_fanOutObserver);
+    } else if (type == PatchCreatedEvent::eventType()) {
+        TanselAppFanOut::patchCreated(TanselGUI::instance(), *event, m_fanOutObserver);
+    } else if (type == ApplicationLaunchedEvent::eventType()) {
         launchApplication();
         return true;
+    } else if (type == TimecodeStateChangeEvent::eventType()) {
+        const auto *timecode = static_cast<TimecodeStateChangeEvent *>(event);
+        TanselAppFanOut::timecodeStateChanged(m_engine.get(), timecode->busId(), timecode->isRunning(),
+                                              m_fanOutObserver);
     }
+    // The framework handles the file-opened and run-on-main events and hands
+    // everything else to the toolkit.
     return ZephonApp::event(event);
 }
 
@@ -326,6 +360,145 @@ void TanselApp::launchApplication()
         m_splashScreen = nullptr;
     }
     progress.endRange();
+    openIssuesWhenReported();
+    // One line once the primary window is shown and the events the launch
+    // queued have run: whoever watches the output (start-up timings) reads
+    // it as "ready for the user".
+    QTimer::singleShot(0, this, [] {
+        if (const QWidget *window = primaryMainWindow(); window && window->isVisible())
+            debugPrintf("Primary window idle\n");
+    });
+}
+
+void TanselApp::openIssuesWhenReported()
+{
+    IssueTracker *tracker = m_engine ? m_engine->issueTracker.get() : nullptr;
+    if (!tracker || !tracker->hasSomethingToReport())
+        return;
+    if (QToolButton *button = TanselGUI::toolButtonForAction(tracker->showIssuesAction()))
+        button->click();
+}
+
+// ---------------------------------------------------------------- change slots
+
+void TanselApp::handleSelectionChange(const IdChangeSet &deselected, const IdChangeSet &selected)
+{
+    TanselAppFanOut::selectionChanged(m_engine.get(), TanselGUI::instance(), deselected, selected, m_fanOutObserver);
+}
+
+void TanselApp::handleSelectedPixtureContainerChange(Archive::ObjectId pixtureContainerId)
+{
+    TanselAppFanOut::selectedPixtureContainerChanged(m_engine.get(), TanselGUI::instance(), pixtureContainerId,
+                                                     m_fanOutObserver);
+}
+
+void TanselApp::handlePreferenceValueChange(unsigned id, const QVariant &)
+{
+    switch (id) {
+    case TanselPreferences::kTheme:
+        applySearchPaths();
+        applyStyle();
+        break;
+    case TanselPreferences::kSimulateTestPattern:
+    case TanselPreferences::kSimulateTestPatternFrameSize:
+    case TanselPreferences::kSimulateTestPatternRepeat:
+    case TanselPreferences::kSimulateTestPatternGridExponent:
+        applyLiveVideoPreferences();
+        break;
+    default:
+        break;
+    }
+}
+
+void TanselApp::handleIssuesChange(const QStringList &gainedIssues, const QStringList &changedIssues,
+                                   const QStringList &clearedIssues)
+{
+    TanselAppFanOut::issuesChanged(TanselGUI::instance(), gainedIssues, changedIssues, clearedIssues,
+                                   m_fanOutObserver);
+}
+
+// ---------------------------------------------------------------- live video, compute devices, service
+
+void TanselApp::applyLiveVideoPreferences()
+{
+    applyLiveVideoPreferences(TanselPreferences::instance(), LiveVideoIn::instance());
+}
+
+void TanselApp::applyLiveVideoPreferences(const Preferences &preferences, LiveVideoIn &source)
+{
+    constexpr double kFixedPointOne = 65536.0;
+    const quint32 pattern = preferences.value(TanselPreferences::kSimulateTestPattern).toUInt();
+    qint32 parameter = 0;
+    if (pattern == 0) {
+        const double scaled =
+            preferences.value(TanselPreferences::kSimulateTestPatternRepeat).toDouble() * kFixedPointOne;
+        // A stored value out of range must not make the conversion undefined.
+        parameter = qint32(qBound<double>(std::numeric_limits<qint32>::min(), scaled, std::numeric_limits<qint32>::max()));
+    } else if (pattern <= 3) {
+        parameter = preferences.value(TanselPreferences::kSimulateTestPatternGridExponent).toInt();
+    } else {
+        return;
+    }
+    const QSize size = preferences.value(TanselPreferences::kSimulateTestPatternFrameSize).toSize();
+    const auto side = [](int length) { return quint16(qBound(0, length, 0xFFFF)); };
+    source.writeTestPattern(side(size.width()), side(size.height()), LiveVideoIn::kRgbFormat, pattern, parameter);
+}
+
+void TanselApp::selectComputeDevice(KernelManager &manager, ComputeDeviceModel &model,
+                                    const ComputeDeviceInfo &preferred)
+{
+    model.setDevices(manager.devices());
+    ComputeDeviceInfo chosen;
+    const QModelIndex found = model.indexOfDevice(preferred);
+    if (found.isValid())
+        chosen = found.data(ComputeDeviceModel::kInfoRole).value<ComputeDeviceInfo>();
+    // "Auto-detect" (which an empty preference finds) reads as the empty identity.
+    if (chosen.platformIndex < 0 || chosen.deviceIndex < 0) {
+        constexpr int kFirstDeviceRow = 1; // row 0 is "Auto-detect"
+        chosen = model.index(kFirstDeviceRow).data(ComputeDeviceModel::kInfoRole).value<ComputeDeviceInfo>();
+    }
+    if (chosen.platformIndex >= 0 && chosen.deviceIndex >= 0)
+        manager.initialise(chosen.platformIndex, chosen.deviceIndex);
+}
+
+void TanselApp::applyComputeDevicePreference()
+{
+    KernelManager *manager = currentKernelManager();
+    if (!manager)
+        return;
+    const ComputeDeviceInfo preferred =
+        TanselPreferences::instance().value(TanselPreferences::kSimulateComputeDevice).value<ComputeDeviceInfo>();
+    selectComputeDevice(*manager, *ComputeDeviceModel::instance(), preferred);
+}
+
+QString TanselApp::builtInGradientFolder(const QString &applicationFolder)
+{
+    const QString resources = TanselAppEngine::applicationFolderPath(applicationFolder, QStringLiteral("resources"));
+    // Without a resources folder there is no built-in folder (never "/gradient"
+    // at the root of the file system).
+    return resources.isEmpty() ? QString() : resources + QStringLiteral("/gradient");
+}
+
+QString TanselApp::installedUsbEthServiceVersion()
+{
+    const QSettings serviceSettings{QLatin1String(kOrganisationName), QLatin1String(kUsbEthServiceName)};
+    return serviceSettings.value(QStringLiteral("UsbEthServiceVersion")).toString();
+}
+
+bool TanselApp::usbEthServiceFlag(const QString &installedVersion, const std::function<bool()> &isRunning)
+{
+    return !installedVersion.isEmpty() && !isRunning();
+}
+
+void TanselApp::checkUsbEthService()
+{
+    IssueTracker *tracker = m_engine ? m_engine->issueTracker.get() : nullptr;
+    if (!tracker)
+        return;
+    if (!TanselPreferences::instance().value(TanselPreferences::kShowUsbEthServiceError).toBool())
+        return;
+    tracker->setUsbEthServiceFlag(usbEthServiceFlag(installedUsbEthServiceVersion(), &TanselApp::isUsbEthServiceRunning));
+    tracker->updateShowIssuesVisibility();
 }
 
 // ---------------------------------------------------------------- project hooks
@@ -402,7 +575,10 @@ Archive::DatabaseId TanselApp::createArchiveDatabase(const QString &workingFolde
 bool TanselApp::commitProject(CommitType type, const QString &path, ArchiveProject &project,
                               MessageHandler &handler) const
 {
-    return commitProjectForSave(type, path, project, workingFolderPath(), handler);
+    // Files the project names outside itself, never accepted here, are
+    // shown to the user before the save copies them in.
+    OutsideResourcesMessagePrompt outsideResources;
+    return commitProjectForSave(type, path, project, workingFolderPath(), handler, {&outsideResources});
 }
 
 void TanselApp::projectIdentityChanged(const QString &workingFolderPath, const QUuid &uuid)

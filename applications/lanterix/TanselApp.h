@@ -25,12 +25,23 @@
 #include <QtGui/QFont>
 
 #include <cstdarg>
+#include <functional>
 #include <memory>
 #include <vector>
 
+struct ComputeDeviceInfo;
+class ComputeDeviceModel;
+class IdChangeSet;
+class KernelManager;
+class LiveVideoIn;
 class LogFile;
+class Preferences;
+class MessageHandler;
 class NodeKey;
 class QAction;
+class QWidget;
+class RebuildProgressAction;
+class SaveNotificationAction;
 class TanselAppEngine;
 struct ProjectServiceTargets;
 struct TanselProjectHeader;
@@ -74,6 +85,15 @@ public:
     // The application's "Reports" action; null before the application
     // initialisation.
     QAction *reportsAction() const { return m_reportsAction; }
+    // "Send Feedback": opens the feedback dialog. The "Saved" note and the
+    // rebuild indicator of the main tool bar. All null before the application
+    // initialisation; owned by the application object.
+    QAction *sendFeedbackAction() const { return m_sendFeedbackAction; }
+    SaveNotificationAction *saveNotificationAction() const { return m_saveNotificationAction; }
+    RebuildProgressAction *rebuildProgressAction() const { return m_rebuildProgressAction; }
+    // Settings key of the address that receives feedback (a setting of the
+    // installation; empty when none was supplied).
+    static constexpr char kFeedbackRecipientSettingKey[] = "Feedback/Recipient";
 
     // Developer mode: registers the theme resource file at `path` under the
     // root "/theme" and makes its base name the developer theme. A file that
@@ -132,9 +152,75 @@ public:
     // registry listens to it.
     TimeTick &timeTick() { return m_timeTick; }
 
+    // ---- project files (TanselAppFiles.cpp) ----
+    // The open project's file name without its extension and without the
+    // backup word ending (".archive") the frame gives saved copies;
+    // "unnamed" (translated) when no file is open.
+    [[nodiscard]] QString projectDisplayName() const;
+    // Saves the open project to its own file, reporting every failure
+    // through `handler` and asking nothing; false when no project with a
+    // file is open or the save failed (the file is then as it was).
+    bool saveOpenProject(MessageHandler &handler);
+    // Asks for a layout background image over `parent`, starting in the
+    // folder remembered as "File/LastLayoutBackground"; empty when cancelled.
+    [[nodiscard]] static QString chooseBackgroundImage(QWidget *parent);
+    // The installed documents, looked up in `programFolder` and then one
+    // level above it; empty when neither holds the file.
+    [[nodiscard]] static QString helpFilePath(const QString &programFolder = programFolderPath());
+    [[nodiscard]] static QString readmeFilePath(const QString &programFolder = programFolderPath());
+    [[nodiscard]] static QString newFeaturesFilePath(const QString &programFolder = programFolderPath());
+    // The folder of the running program.
+    [[nodiscard]] static QString programFolderPath();
+
+    // The rules behind the file hooks, for any path.
+    // projectDisplayName of a project file at `path` (empty: none open).
+    [[nodiscard]] static QString projectDisplayNameOf(const QString &path, const QString &backupWord);
+    // The name Save As proposes for the open file at `path`: empty for none;
+    // a name ending in the second extension (".vl2") loses it, any other
+    // name stays; the absolute path in the file's folder.
+    [[nodiscard]] static QString suggestedSaveAsPath(const QString &path);
+    // "Lanterix project (*.ql2 *.vl2)", translated.
+    [[nodiscard]] static QString projectOpenFilter();
+
     // Whether the USB-to-Ethernet service runs, by the platform's service
     // query (at most 30 s); false where the query program does not exist.
     [[nodiscard]] static bool isUsbEthServiceRunning();
+
+    // The service check of the application initialisation, run again when
+    // the preference "Preference/System/ShowUsbEthServiceError" changes:
+    // with the preference set, the issue tracker's USB-to-Ethernet flag
+    // follows usbEthServiceFlag (which may wait up to 30 s for the service
+    // query) and its "Show Issues..." action is updated. Nothing before the
+    // application initialisation.
+    void checkUsbEthService();
+    // The service's installed version, as the service's installation wrote
+    // it into its own settings; empty when it is not installed.
+    [[nodiscard]] static QString installedUsbEthServiceVersion();
+    // True exactly when `installedVersion` is not empty and `isRunning`
+    // answers false; `isRunning` is not called for an empty version.
+    [[nodiscard]] static bool usbEthServiceFlag(const QString &installedVersion, const std::function<bool()> &isRunning);
+
+    // Hands the live-video test-pattern preferences to the live-video input.
+    void applyLiveVideoPreferences();
+    // The same with the preferences and the input given: pattern 0 (colour
+    // bars) takes the repeat preference in 16.16 fixed point, patterns 1 to
+    // 3 the grid exponent; any other pattern leaves `source` alone. The frame
+    // size is cut to 0..65535 on each side.
+    static void applyLiveVideoPreferences(const Preferences &preferences, LiveVideoIn &source);
+
+    // Hands the kernel manager's devices to `model` and tells the manager to
+    // use the preferred device, found by its indexes or names; when it is
+    // not listed (or the preference is "Auto-detect" or empty) the first
+    // listed device. With no device at all the manager is not told anything.
+    static void selectComputeDevice(KernelManager &manager, ComputeDeviceModel &model,
+                                    const ComputeDeviceInfo &preferred);
+    // The built-in gradient folder: the program's resources folder +
+    // "/gradient"; empty when there is no resources folder.
+    [[nodiscard]] static QString builtInGradientFolder(const QString &applicationFolder);
+
+    // Hears each receiver's name as the event handler and the change slots
+    // tell it (TanselAppFanOut). For tests; empty: nothing is reported.
+    void setFanOutObserver(std::function<void(const char *receiver)> observer) { m_fanOutObserver = std::move(observer); }
 
     // Every event passes the event steering first.
     bool notify(QObject *receiver, QEvent *event) override;
@@ -142,6 +228,18 @@ public:
     // The printf-style log callback handed to the GPU plug-in: each line goes
     // to the debug output.
     static void gpuLogCallback(void *context, const char *format, va_list arguments);
+
+public Q_SLOTS:
+    // The application-wide change signals, each passed on to the services
+    // that follow it (TanselAppFanOut), in a fixed order. Connected once by
+    // the application initialisation, for the life of the application.
+    void handleSelectionChange(const IdChangeSet &deselected, const IdChangeSet &selected);
+    void handleSelectedPixtureContainerChange(Archive::ObjectId pixtureContainerId);
+    // Theme (2): search paths and style; live-video pattern (41 to 44): the
+    // live-video input; any other preference: nothing.
+    void handlePreferenceValueChange(unsigned id, const QVariant &value);
+    void handleIssuesChange(const QStringList &gainedIssues, const QStringList &changedIssues,
+                            const QStringList &clearedIssues);
 
 protected:
     bool event(QEvent *event) override;
@@ -166,6 +264,11 @@ protected:
     void onProjectModified(bool modified) override;
     ProgressHandler createProgressHandler() override;
     std::unique_ptr<ArchiveProjectInitialiser> createProjectInitialiser() override;
+    // Project-file hooks (TanselAppFiles.cpp): the backups preference, the
+    // open dialog and the Save As proposal.
+    quint32 backupCount() const override;
+    QString chooseProjectToOpen() override;
+    QString defaultSaveAsName() const override;
     void currentDatabaseChanged(Archive::DatabaseId databaseId) override;
     // After each committed edit: the services that collect changes during an
     // edit flush them, then the main windows.
@@ -180,11 +283,27 @@ protected:
                        MessageHandler &handler) override;
     bool initialiseProject(Archive::DatabaseId databaseId, ProgressHandler *progress) override;
     void closingProject(Archive::DatabaseId databaseId, ProgressHandler *progress) override;
+    // Around saving under a new name and saving a copy: the build queue
+    // holds back its jobs before; the services follow a moved working
+    // folder and the held-back jobs run again after.
+    void beforeSaveAsNew(ProgressHandler *progress) override;
+    void afterSaveAsNew(bool succeeded) override;
+    void beforeArchive(ProgressHandler *progress) override;
+    void afterArchive(bool succeeded) override;
+    // The project object is replaced after saving under a new name: the old
+    // one lets go of its colour swatch and palette, the new one builds them.
+    void beforeProjectSwap() override;
+    void afterProjectSwap() override;
 
 private:
     void installKernelManager(bool disabledOnCommandLine);
     void loadApplicationFonts();
     void launchApplication();
+    // When the issue tracker has something to report, clicks the tool button
+    // of its "Show Issues..." action (which opens the issues list).
+    void openIssuesWhenReported();
+    void applyComputeDevicePreference();
+    void connectApplicationSignals();
     // Replaces the change subscriptions with the program's list, each
     // forwarding to `engine`'s change operation (TanselChangeSubscriptions).
     // Called once by the application initialisation, after the engine was
@@ -209,4 +328,8 @@ private:
     // Declared last: the change subscriptions point into it.
     std::unique_ptr<TanselAppEngine> m_engine;
     QAction *m_reportsAction = nullptr;
+    std::function<void(const char *receiver)> m_fanOutObserver;
+    QAction *m_sendFeedbackAction = nullptr;
+    SaveNotificationAction *m_saveNotificationAction = nullptr;
+    RebuildProgressAction *m_rebuildProgressAction = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "applications/lanterix/TanselApp.h"
 
 #include "applications/common/appengine/FixtureLibrary.h"
+#include "applications/common/appengine/IssueTracker.h"
 #include "applications/common/appengine/GoboLibrary.h"
 #include "applications/common/appengine/KinetPowerSupplyLibrary.h"
 #include "applications/common/appengine/OnlineFixtureLibrary.h"
@@ -16,7 +17,11 @@
 #include "applications/lanterix/project/ProjectServices.h"
 #include "applications/lanterix/project/TanselLanterixProject.h"
 #include "applications/lanterix/project/TanselEditorProject.h"
+#include "applications/lanterix/widgets/BrowserModel.h"
+#include "applications/lanterix/widgets/GradientLibrary.h"
 #include "applications/lanterix/widgets/LoadFixupPromptDialogs.h"
+#include "components/lx_engine/editor/TanselSelectionManager.h"
+#include "components/lx_engine/playback/PlaybackAPI.h"
 #include "components/lx_engine/programming/TanselProjectInitialiser.h"
 #include "zephon_core/app/BuildStrings.h"
 #include "zephon_core/app/ZephonApp.h"
@@ -24,11 +29,13 @@
 #include "zephon_core/util/VersionedSettings.h"
 
 #include "os/DebugOutput.h"
+#include "os/NetworkInterfaceTable.h"
 #include "os/SharedClientInfo.h"
 
 #include <QtCore/QStandardPaths>
 #include <QtGui/QAction>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QToolButton>
 
 namespace {
 
@@ -83,6 +90,10 @@ void TanselApp::initialiseApplication(ProgressHandler &progress)
 
     createApplicationActions();
 
+    // A repeated call reads nothing again.
+    if (!refreshNetworkInterfaces(false))
+        debugPrintf("The network interfaces could not be listed\n");
+
     const QString documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
         + QLatin1Char('/') + QCoreApplication::organizationName() + QLatin1Char('/')
         + QCoreApplication::applicationName();
@@ -90,12 +101,41 @@ void TanselApp::initialiseApplication(ProgressHandler &progress)
         m_engine = std::make_unique<TanselAppEngine>();
     m_engine->fill(this, documentsFolder);
     initialiseTransponders(m_engine.get());
+    checkUsbEthService();
     range.advance();
 
     TanselAppEngine *engine = m_engine.get();
     connect(engine->onlineFixtureLibrary.get(), &OnlineFixtureLibrary::newFixtureDownloaded, this,
             [this, engine] { engine->goboLibrary->reload(workingFolderPath()); });
+    // An error of the online library opens the issues list.
+    connect(engine->onlineFixtureLibrary.get(), &OnlineFixtureLibrary::onlineFixtureLibraryError, this,
+            [engine](int code) {
+                IssueTracker *tracker = engine->issueTracker.get();
+                tracker->setOnlineLibraryError(code);
+                tracker->updateShowIssuesVisibility();
+                if (QToolButton *button = TanselGUI::toolButtonForAction(tracker->showIssuesAction()))
+                    button->click();
+            });
     range.advance();
+
+    applyComputeDevicePreference();
+    applyLiveVideoPreferences();
     range.advance();
+
+    GradientLibrary::load(builtInGradientFolder(QCoreApplication::applicationDirPath()),
+                          documentsFolder + QStringLiteral("/Gradients"));
+    BrowserModel::create(engine->guiFeaturesManager.get(), engine->pixtureContainerMap.get());
+    // Direct connections: every handler runs inside the signal, on the GUI thread.
+    TanselSelectionManager *selection = TanselSelectionManager::instance();
+    connect(selection, &SelectionManager::selectionChanged, this, &TanselApp::handleSelectionChange,
+            Qt::DirectConnection);
+    connect(selection, &TanselSelectionManager::pixtureContainerChanged, this,
+            &TanselApp::handleSelectedPixtureContainerChange, Qt::DirectConnection);
+    connect(engine->issueTracker.get(), &IssueTracker::issuesChanged, this, &TanselApp::handleIssuesChange,
+            Qt::DirectConnection);
+    connect(&TanselPreferences::instance(), &Preferences::valueChanged, this, &TanselApp::handlePreferenceValueChange,
+            Qt::DirectConnection);
+    PlaybackAPI::setTestOptions(m_playbackTest.dumpToFile, m_playbackTest.singleStep, m_playbackTest.noWaits,
+                                m_playbackTest.dumpLengthCs);
 }
 

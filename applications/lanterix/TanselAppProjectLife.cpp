@@ -11,11 +11,14 @@
 #include "applications/lanterix/TanselAppEngine.h"
 #include "applications/lanterix/TanselGUI.h"
 #include "applications/lanterix/TanselPreferences.h"
+#include "applications/lanterix/project/LanterixProjectInitialiser.h"
 #include "applications/lanterix/project/LoadMigrations.h"
+#include "applications/lanterix/project/NewProjectContent.h"
 #include "applications/lanterix/project/ProjectDefaults.h"
 #include "applications/lanterix/project/ProjectServices.h"
 #include "applications/lanterix/project/TanselLanterixProject.h"
 #include "applications/lanterix/project/TanselEditorProject.h"
+#include "applications/lanterix/widgets/ChangedResourcesDialogPrompt.h"
 #include "applications/lanterix/widgets/LoadFixupPromptDialogs.h"
 #include "components/lx_engine/programming/TanselProjectInitialiser.h"
 #include "zephon_core/app/BuildStrings.h"
@@ -49,6 +52,17 @@ void TanselApp::initialiseNewProject(Archive::DatabaseId databaseId, const Archi
     const auto *description = dynamic_cast<const TanselProjectInitialiser *>(&initialiser);
     QB_ASSERT(description);
     applyProjectInitialiser(databaseId, *description);
+
+    // A description without controllers (a plain TanselProjectInitialiser)
+    // gives a project with none.
+    const auto *lanterixDescription = dynamic_cast<const LanterixProjectInitialiser *>(description);
+    const LanterixProjectInitialiser noControllers;
+    NewProjectSources sources;
+    TanselPreferences::instance().defaultTimelineProperties(sources.timelineDefaults);
+    sources.fillTriggerColumnWidths = &TanselGUI::fillDefaultTriggerColumnWidths;
+    if (lanterixDescription)
+        sources.chosenFeatures = lanterixDescription->chosenFeatures;
+    createNewProjectContent(databaseId, lanterixDescription ? *lanterixDescription : noControllers, sources);
 }
 
 int TanselApp::migrateProject(ArchiveProject &project, quint16 fileFormatVersion, ProgressHandler *,
@@ -67,6 +81,7 @@ ProjectServiceTargets TanselApp::projectServiceTargets()
     ProjectServiceTargets targets;
     targets.engine = m_engine.get();
     targets.gui = TanselGUI::instance();
+    targets.project = dynamic_cast<TanselLanterixProject *>(project());
     targets.startTick = [this] {
         if (m_tickTimerId == 0)
             m_tickTimerId = startTimer(kTickIntervalMs, Qt::CoarseTimer);
@@ -76,19 +91,53 @@ ProjectServiceTargets TanselApp::projectServiceTargets()
             killTimer(m_tickTimerId);
         m_tickTimerId = 0;
     };
+    targets.forgetProjectIdentity = [this] { projectIdentityChanged(QString(), QUuid()); };
     return targets;
 }
 
 bool TanselApp::initialiseProject(Archive::DatabaseId databaseId, ProgressHandler *progress)
 {
-    if (auto *opened = dynamic_cast<TanselLanterixProject *>(project()))
-        opened->loadColourData();
-    return initialiseProjectServices(projectServiceTargets(), databaseId, workingFolderPath(), progress);
+    ChangedResourcesDialogPrompt resourcePrompt;
+    ProjectServiceTargets targets = projectServiceTargets();
+    targets.resourcePrompt = &resourcePrompt;
+    return initialiseProjectServices(targets, databaseId, workingFolderPath(), progress);
 }
 
 void TanselApp::closingProject(Archive::DatabaseId, ProgressHandler *progress)
 {
     closeProjectServices(projectServiceTargets(), progress);
-    if (auto *closing = dynamic_cast<TanselLanterixProject *>(project()))
-        closing->releaseColourData();
+}
+
+void TanselApp::beforeSaveAsNew(ProgressHandler *progress)
+{
+    waitForBackgroundWork(progress);
+}
+
+void TanselApp::afterSaveAsNew(bool succeeded)
+{
+    // On success the frame has swapped in the project object of the new
+    // working folder before this runs.
+    projectFolderMoved(projectServiceTargets(), succeeded, workingFolderPath());
+}
+
+void TanselApp::beforeArchive(ProgressHandler *progress)
+{
+    waitForBackgroundWork(progress);
+}
+
+void TanselApp::afterArchive(bool)
+{
+    projectCopySaved();
+}
+
+void TanselApp::beforeProjectSwap()
+{
+    if (auto *current = dynamic_cast<TanselLanterixProject *>(project()))
+        current->releaseColourData();
+}
+
+void TanselApp::afterProjectSwap()
+{
+    if (auto *current = dynamic_cast<TanselLanterixProject *>(project()))
+        current->loadColourData();
 }

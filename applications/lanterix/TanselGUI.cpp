@@ -1,11 +1,15 @@
 #include "applications/lanterix/TanselGUI.h"
 
+#include "applications/common/appengine/IssueTracker.h"
 #include "applications/lanterix/ProductNames.h"
+#include "applications/lanterix/TanselApp.h"
+#include "applications/lanterix/TanselAppEngine.h"
 #include "applications/lanterix/TanselWindow.h"
 #include "applications/lanterix/widgets/BrowserButtonBar.h"
 #include "applications/lanterix/widgets/BrowserModelProxy.h"
 #include "applications/lanterix/widgets/BrowserScrollTracker.h"
 #include "applications/lanterix/widgets/BrowserView.h"
+#include "applications/lanterix/widgets/CloudLoginAction.h"
 #include "applications/lanterix/widgets/DaliViewWidget.h"
 #include "applications/lanterix/widgets/InterfaceViewWidget.h"
 #include "applications/lanterix/widgets/LayoutViewWidget.h"
@@ -15,6 +19,8 @@
 #include "applications/lanterix/widgets/PatchViewWidget.h"
 #include "applications/lanterix/widgets/ProgressOverlayWidget.h"
 #include "applications/lanterix/widgets/ProjectViewWidget.h"
+#include "applications/lanterix/widgets/RebuildProgressAction.h"
+#include "applications/lanterix/widgets/SaveNotificationAction.h"
 #include "applications/lanterix/widgets/SceneViewWidget.h"
 #include "applications/lanterix/widgets/SimulateViewWidget.h"
 #include "applications/lanterix/widgets/TanselViewTabBar.h"
@@ -22,6 +28,7 @@
 #include "applications/lanterix/widgets/ToolButtonWithoutMenuArrow.h"
 #include "applications/lanterix/widgets/TriggerViewWidget.h"
 #include "components/lx_engine/appengine/GuiFeatureUsageUpdates.h"
+#include "components/lx_engine/programming/TriggerKinds.h"
 #include "zephon_core/app/ArchiveProject.h"
 #include "zephon_core/app/UndoController.h"
 #include "zephon_core/app/ZephonApp.h"
@@ -33,6 +40,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QDesktopServices>
@@ -241,8 +249,9 @@ void TanselGUI::createActions()
         QAction *help = app->helpAction();
         help->setIcon(QIcon(QStringLiteral("qlby:/icons/help_questionmark.svg")));
         connect(help, &QAction::triggered, this, [] {
-            const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/help/Default.htm");
-            QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+            const QString path = TanselApp::helpFilePath();
+            if (!path.isEmpty())
+                QDesktopServices::openUrl(QUrl::fromLocalFile(path));
         });
         connect(app->aboutAction(), &QAction::triggered, this, [this] { showView(ProjectView); });
     }
@@ -251,6 +260,11 @@ void TanselGUI::createActions()
     m_updateSoftwareAction->setToolTip(tr("There is a newer version of software available"));
     m_updateSoftwareAction->setVisible(false);
     connect(m_updateSoftwareAction, &QAction::triggered, this, [this] { showView(ProjectView); });
+
+    // The login dialog it runs belongs to the cloud services, which are not
+    // built yet: the action shows the connection state only.
+    if (m_engine && m_engine->cloudConnection)
+        m_cloudLoginAction = new CloudLoginAction(m_engine->cloudConnection.get(), this);
 }
 
 void TanselGUI::createViews(ProgressHandler &progress)
@@ -606,6 +620,26 @@ void TanselGUI::cleanViews(ProgressHandler *progress)
 
 // ---------------------------------------------------------------- project
 
+void TanselGUI::fillDefaultTriggerColumnWidths(std::vector<qint32> &widths)
+{
+    constexpr qint32 kTriggerKindCount = 43;
+    constexpr double kNameMargin = 4;
+    constexpr double kOtherColumnWidth = 200;
+    constexpr size_t kColumnCount = 6;
+
+    const QFontMetrics metrics(QApplication::font("QTreeView"));
+    int widestName = 0;
+    for (qint32 kind = 0; kind < kTriggerKindCount; ++kind)
+        widestName = std::max(widestName, metrics.horizontalAdvance(triggerKindName(kind)));
+    // An item view leaves this margin on each side of an item's text.
+    const int itemMargin = QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+
+    widths.resize(kColumnCount, 0);
+    widths[1] = widestName + qRound(dpiScaled(kNameMargin)) + 2 * itemMargin;
+    for (size_t column = 2; column < kColumnCount; ++column)
+        widths[column] = qRound(dpiScaled(kOtherColumnWidth));
+}
+
 void TanselGUI::setCurrentDatabase(Archive::DatabaseId databaseId)
 {
     if (m_closingPrimary)
@@ -708,6 +742,17 @@ TanselWindow *TanselGUI::createWindow(int view, QWidget *placement)
     auto *toolbar = new MainToolbar;
     toolbar->setObjectName(QStringLiteral("duzirireToolBar"));
     toolbar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    if (const TanselApp *app = TanselApp::instance()) {
+        // The status actions: the "Saved" note and the rebuild indicator.
+        if (app->saveNotificationAction())
+            toolbar->addAction(app->saveNotificationAction());
+        if (app->rebuildProgressAction())
+            toolbar->addAction(app->rebuildProgressAction());
+    }
+    if (m_cloudLoginAction)
+        toolbar->addAction(m_cloudLoginAction);
+    if (m_engine && m_engine->issueTracker && m_engine->issueTracker->showIssuesAction())
+        toolbar->addAction(m_engine->issueTracker->showIssuesAction());
     if (ZephonApp *app = ZephonApp::instance())
         toolbar->addAction(app->helpAction());
     toolbar->addSeparator();

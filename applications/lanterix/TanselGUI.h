@@ -153,6 +153,13 @@ public:
     // -1: no database is current.
     void setCurrentDatabase(Archive::DatabaseId databaseId);
     bool isProjectOpen() const { return m_projectOpen; }
+    // The trigger view's default column widths, in pixels: makes `widths`
+    // six entries long (new entries 0) and sets entry 1 to the widest
+    // trigger-kind name in the tree's font plus 4 DPI-scaled pixels and the
+    // tree's item margin on both sides, entries 2 to 5 to 200 DPI-scaled
+    // pixels; entry 0 keeps its value. Needs no instance (new projects and
+    // load migrations use it before any view exists); GUI thread.
+    static void fillDefaultTriggerColumnWidths(std::vector<qint32> &widths);
 
     // The page of the preferences dialog that belongs to the active window:
     // Layout 2, Patch 3, Mapping 4, Timeline 5, Simulate 6, Network 7, else 0.
@@ -193,6 +200,8 @@ public:
     QAction *importObjectAction() const { return m_importObjectAction; }
     QAction *exportObjectAction() const { return m_exportObjectAction; }
     QAction *updateSoftwareAction() const { return m_updateSoftwareAction; }
+    // Null when the engine has no cloud connection.
+    QAction *cloudLoginAction() const { return m_cloudLoginAction; }
 
     // ---- notifications (TanselGUINotifications.cpp) ----
     // The single entry through which the rest of the program tells the user
@@ -321,6 +330,7 @@ private:
     NotificationObserver m_notificationObserver;
     FontEditorWidget *m_fontEditor = nullptr;
 
+    QAction *m_cloudLoginAction = nullptr;
     QAction *m_audioViewerAction = nullptr;
     QAction *m_timecodeViewerAction = nullptr;
     QAction *m_outputViewerAction = nullptr;

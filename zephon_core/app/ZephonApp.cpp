@@ -841,6 +841,15 @@ bool ZephonApp::saveProject()
             return false;
     }
 
+    MessageBoxMessageHandler handler(standardText(2), standardText(19));
+    return writeProjectFile(path, handler);
+}
+
+bool ZephonApp::writeProjectFile(const QString &path, MessageHandler &handler)
+{
+    if (!m_project || m_project->databaseId() == Archive::kNoDatabase)
+        return false;
+
     // The previous file is copied aside, never moved: the new file replaces
     // it atomically, so a save that fails at any step leaves the user's file
     // as it was (and drops the copy made for it).
@@ -853,13 +862,12 @@ bool ZephonApp::saveProject()
             QFile::remove(backupPath);
     });
 
-    MessageBoxMessageHandler handler(standardText(2), standardText(19));
     if (!commitProject(Save, path, *m_project, handler))
         return false;
     try {
         Archive::saveDatabase(m_project->databaseId(), 0);
     } catch (const Archive::archive_exception &error) {
-        showArchiveErrorBox(standardText(2), standardText(18), error);
+        handler.message(standardText(18) + QLatin1Char('\n') + archiveErrorDetails(error));
         return false;
     }
 
@@ -947,20 +955,26 @@ void ZephonApp::saveProjectAsNew()
                                                    kAskBeforeOverwrite | kRemoveExisting);
     if (path.isEmpty())
         return;
+    // Whatever held back background work before the save is released by
+    // afterSaveAsNew, so every way out after beforeSaveAsNew calls it once.
+    bool awaitingAfterHook = false;
     try {
         std::unique_ptr<ArchiveProject> project = createProject(true);
         MessageBoxMessageHandler handler(standardText(3), standardText(19));
         ProgressHandler progress = createProgressHandler();
         OperationRange range(&progress, std::vector<quint64>{1, 4});
+        awaitingAfterHook = true;
         beforeSaveAsNew(&progress);
         range.advance();
         if (!saveProjectTo(*project, path, false, &progress, handler)) {
+            awaitingAfterHook = false;
             afterSaveAsNew(false);
             return;
         }
         beforeProjectSwap();
         std::unique_ptr<ArchiveProject> old = std::exchange(m_project, std::move(project));
         afterProjectSwap();
+        awaitingAfterHook = false;
         afterSaveAsNew(true);
         range.end();
         if (m_recentFiles)
@@ -971,6 +985,8 @@ void ZephonApp::saveProjectAsNew()
         setProjectModified(false);
         Q_EMIT saveOperationCompleted();
     } catch (const Archive::archive_exception &error) {
+        if (awaitingAfterHook)
+            afterSaveAsNew(false);
         showArchiveErrorBox(standardText(3), standardText(18), error);
     }
 }

@@ -148,6 +148,11 @@ public:
     // builds the transponders: 2 when the project was changed, 1 when not,
     // 0 after a database error (reported).
     int initialiseOpenedProject(Archive::DatabaseId databaseId, ProgressHandler *progress);
+    // Saves the open project to `path` (the save of "Save Project" once its
+    // path is known): the previous file is copied aside and replaced only by
+    // a complete new file. False, with the reason given to `handler`, when no
+    // project is open or any step fails; the file is then as it was.
+    bool writeProjectFile(const QString &path, MessageHandler &handler);
     // Writes `project` (not the open one) to `path` with the open project's
     // database, or as an archive with a copy of it.
     bool saveProjectTo(ArchiveProject &project, const QString &path, bool asArchive, ProgressHandler *progress,

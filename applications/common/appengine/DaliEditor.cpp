@@ -16,3 +16,8 @@ void DaliEditor::activateProject()
 void DaliEditor::deactivateProject()
 {
 }
+
+void DaliEditor::selectionChanged(const IdChangeSet &, const IdChangeSet &)
+{
+    ++m_selectionChangesHeard;
+}

@@ -13,6 +13,7 @@
 
 class DaliController;
 class SimulationController;
+class IdChangeSet;
 
 class QUELBY_COMMON_EXPORT DaliEditor : public QObject
 {
@@ -28,7 +29,12 @@ public:
     // Clears the edited look and its caches (project deactivation).
     void deactivateProject();
 
+    // Told of every selection change; the stand-in counts them.
+    void selectionChanged(const IdChangeSet &deselected, const IdChangeSet &selected);
+    int selectionChangesHeard() const { return m_selectionChangesHeard; }
+
 private:
+    int m_selectionChangesHeard = 0;
     DaliController *m_daliController = nullptr;
     SimulationController *m_simulationController = nullptr;
 };

@@ -34,3 +34,22 @@ void FixtureLibrary::activateProject()
 void FixtureLibrary::deactivateProject()
 {
 }
+
+int FixtureLibrary::functionIndex(const QString &name) const
+{
+    auto found = m_functionIndexByName.find(name);
+    if (found == m_functionIndexByName.end()) {
+        // The two functions renamed in the library keep their old names in
+        // older definitions and projects.
+        if (name == QLatin1String("Beam Fx"))
+            found = m_functionIndexByName.find(QStringLiteral("Beam Fx <>"));
+        else if (name == QLatin1String("Beam Fx 2"))
+            found = m_functionIndexByName.find(QStringLiteral("Beam Fx <> 2"));
+    }
+    return found == m_functionIndexByName.end() ? -1 : found->second;
+}
+
+void FixtureLibrary::setFunctionIndex(const QString &name, quint16 index)
+{
+    m_functionIndexByName[name] = index;
+}

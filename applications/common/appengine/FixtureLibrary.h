@@ -7,7 +7,9 @@
 // library folders it is built with. It lacks everything else of the library:
 // the loading of the folders (load reports nothing), the project's own
 // fixture models (activation and deactivation change nothing), the model entries and their look-ups (by key, UUID, RDM identity and
-// source), the function index and the display names built from models. The
+// source), the function table read from the folders (functionIndex answers
+// from the names given to setFunctionIndex) and the display names built from
+// models. The
 // standard function table is builtInFixtureFunctions
 // (BuiltInFixtureFunctions.h).
 //
@@ -49,9 +51,17 @@ public:
     // not translated).
     QString manufacturerName(quint16 id) const;
 
+    // The index of the library function named `name` (exact, case-sensitive);
+    // a name that is not found and is exactly "Beam Fx" is looked up again as
+    // "Beam Fx <>", and "Beam Fx 2" as "Beam Fx <> 2". -1 when not found.
+    int functionIndex(const QString &name) const;
+    // Adds or replaces the index of a function name.
+    void setFunctionIndex(const QString &name, quint16 index);
+
 private:
     QString m_systemFolder;
     QString m_userFolder;
     QString m_downloadsFolder;
     std::map<quint16, QString> m_manufacturers;
+    std::map<QString, quint16> m_functionIndexByName;
 };

@@ -1,9 +1,13 @@
 #include "applications/common/appengine/IssueTracker.h"
 
+#include <QtGui/QAction>
+
 IssueTracker::IssueTracker(TanselAppEngine *engine, QObject *parent)
     : QObject(parent)
     , m_engine(engine)
+    , m_showIssuesAction(new QAction(tr("Show Issues..."), this))
 {
+    m_showIssuesAction->setVisible(false);
 }
 
 IssueTracker::~IssueTracker() = default;
@@ -20,4 +24,15 @@ void IssueTracker::activateProject()
 void IssueTracker::deactivateProject()
 {
     m_issues.clear();
+    m_migrationReport.clear();
+}
+
+bool IssueTracker::hasSomethingToReport() const
+{
+    return !m_issues.isEmpty() || m_usbEthServiceFlag || m_onlineLibraryError != kNoOnlineLibraryError;
+}
+
+void IssueTracker::updateShowIssuesVisibility()
+{
+    m_showIssuesAction->setVisible(hasSomethingToReport());
 }

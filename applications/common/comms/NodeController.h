@@ -10,9 +10,9 @@
 // A received OutputLive::DmxOutputEvent is accepted and dropped (no node has
 // an open session). releaseLiveOutput sends nothing but removes the queued
 // live-output events. It keeps the GUI features manager it is made with, its
-// project-open test and whether it was started, for the discovery to come;
-// direct-connect addresses, resource queries and the live-state cache are
-// not here yet.
+// project-open test, whether it was started and the direct-connect
+// addresses, for the discovery to come (nothing connects to them yet);
+// resource queries are not here yet.
 //
 // Thread: GUI; records reach it as posted events.
 
@@ -20,6 +20,7 @@
 #include "components/lx_engine/output/NodeKey.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QString>
 #include <QtCore/QUuid>
 
 #include <functional>
@@ -57,6 +58,11 @@ public:
     void start() { m_started = true; }
     bool isStarted() const { return m_started; }
 
+    // Replaces the addresses of the controllers reached by address rather
+    // than by discovery.
+    void setDirectConnectAddresses(const std::set<QString> &addresses) { m_directConnectAddresses = addresses; }
+    const std::set<QString> &directConnectAddresses() const { return m_directConnectAddresses; }
+
     // A copy of the node table.
     NodeTable nodeInfos() const { return m_nodes; }
     // True when the controller needs no further authentication.
@@ -89,4 +95,5 @@ private:
     bool m_started = false;
     NodeTable m_nodes;
     std::set<NodeKey> m_authenticated;
+    std::set<QString> m_directConnectAddresses;
 };

@@ -3,10 +3,15 @@
 // window, its menu and its title with no project open, takes a picture of
 // it, closes it and checks that its geometry reached the settings store.
 
+#include "applications/common/appengine/IssueTracker.h"
 #include "applications/lanterix/TanselApp.h"
+#include "applications/lanterix/TanselAppEngine.h"
 #include "applications/lanterix/TanselGUI.h"
 #include "applications/lanterix/TanselWindow.h"
+#include "applications/lanterix/widgets/RebuildProgressAction.h"
+#include "applications/lanterix/widgets/SaveNotificationAction.h"
 #include "applications/lanterix/widgets/TanselViewTabBar.h"
+#include "zephon_core/app/UndoController.h"
 #include "zephon_core/util/VersionedSettings.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +75,22 @@ TEST(MainWindowLaunch, ShowsThePrimaryWindowAndStoresItsGeometryOnClose)
         ASSERT_EQ(menuButton->menu(), gui->mainMenu());
         EXPECT_EQ(gui->mainMenu()->objectName(), QStringLiteral("mainMenu"));
         EXPECT_EQ(menuButton->popupMode(), QToolButton::InstantPopup);
+
+        // The status actions lead the main toolbar; Help, then undo and redo
+        // after a separator, close it.
+        const TanselApp *app = TanselApp::instance();
+        const QList<QAction *> bar = toolbar->actions();
+        ASSERT_GE(bar.size(), 8);
+        EXPECT_EQ(bar[0], static_cast<QAction *>(app->saveNotificationAction()));
+        EXPECT_EQ(bar[1], static_cast<QAction *>(app->rebuildProgressAction()));
+        EXPECT_EQ(bar[2], gui->cloudLoginAction());
+        EXPECT_EQ(bar[3], app->engine()->issueTracker->showIssuesAction());
+        EXPECT_EQ(bar[4], app->helpAction());
+        EXPECT_TRUE(bar[5]->isSeparator());
+        EXPECT_EQ(bar[6], UndoController::instance()->undoAction());
+        EXPECT_EQ(bar[7], UndoController::instance()->redoAction());
+        EXPECT_EQ(app->sendFeedbackAction()->text(), QStringLiteral("Send Feedback"));
+        EXPECT_FALSE(app->reportsAction()->isEnabled()) << "no project is open";
 
         // Audio and Timecode Viewer are in the menu but hidden without their features.
         const QStringList expected{

@@ -50,3 +50,8 @@ void Clipboard::readSystemClipboard()
         }
     }
 }
+
+void Clipboard::selectionChanged(const IdChangeSet &, const IdChangeSet &)
+{
+    ++m_selectionChangesHeard;
+}

@@ -19,6 +19,7 @@
 #include <QtCore/QUuid>
 
 class TanselAppEngine;
+class IdChangeSet;
 
 class LANTERIX_EXPORT Clipboard : public QObject
 {
@@ -39,7 +40,12 @@ public:
     // Stops following the system clipboard and ends the session.
     void deactivateProject();
 
+    // Told of every selection change; the stand-in counts them.
+    void selectionChanged(const IdChangeSet &deselected, const IdChangeSet &selected);
+    int selectionChangesHeard() const { return m_selectionChangesHeard; }
+
 private:
+    int m_selectionChangesHeard = 0;
     void readSystemClipboard();
 
     TanselAppEngine *m_engine = nullptr;

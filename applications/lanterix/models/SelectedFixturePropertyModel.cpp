@@ -9,3 +9,8 @@ SelectedFixturePropertyModel::SelectedFixturePropertyModel(DaliController *daliC
 }
 
 SelectedFixturePropertyModel::~SelectedFixturePropertyModel() = default;
+
+void SelectedFixturePropertyModel::selectionChanged(const IdChangeSet &, const IdChangeSet &)
+{
+    ++m_selectionChangesHeard;
+}

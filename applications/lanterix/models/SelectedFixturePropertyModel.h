@@ -14,6 +14,7 @@
 class DaliController;
 class LayoutManager;
 class SelectedCustomPropertiesPropertyModel;
+class IdChangeSet;
 
 class LANTERIX_EXPORT SelectedFixturePropertyModel : public QObject
 {
@@ -23,7 +24,12 @@ public:
     explicit SelectedFixturePropertyModel(DaliController *daliController, LayoutManager *layoutManager, SelectedCustomPropertiesPropertyModel *customProperties, QObject *parent = nullptr);
     ~SelectedFixturePropertyModel() override;
 
+    // Told of every selection change; the stand-in counts them.
+    void selectionChanged(const IdChangeSet &deselected, const IdChangeSet &selected);
+    int selectionChangesHeard() const { return m_selectionChangesHeard; }
+
 private:
+    int m_selectionChangesHeard = 0;
     DaliController *m_daliController = nullptr;
     LayoutManager *m_layoutManager = nullptr;
     SelectedCustomPropertiesPropertyModel *m_customProperties = nullptr;

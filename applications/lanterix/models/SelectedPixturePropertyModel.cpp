@@ -8,3 +8,13 @@ SelectedPixturePropertyModel::SelectedPixturePropertyModel(LayoutManager *layout
 }
 
 SelectedPixturePropertyModel::~SelectedPixturePropertyModel() = default;
+
+void SelectedPixturePropertyModel::selectionChanged(const IdChangeSet &, const IdChangeSet &)
+{
+    ++m_selectionChangesHeard;
+}
+
+void SelectedPixturePropertyModel::selectedPixtureContainerChanged(qint32 container)
+{
+    m_selectedPixtureContainer = container;
+}

@@ -14,6 +14,7 @@
 #include <QtCore/QObject>
 
 class LayoutManager;
+class IdChangeSet;
 
 class LANTERIX_EXPORT SelectedPixturePropertyModel : public QObject
 {
@@ -23,7 +24,16 @@ public:
     explicit SelectedPixturePropertyModel(LayoutManager *layoutManager, PixtureContainerMap *pixtureContainerMap, QObject *parent = nullptr);
     ~SelectedPixturePropertyModel() override;
 
+    // Told of every selection change; the stand-in counts them.
+    void selectionChanged(const IdChangeSet &deselected, const IdChangeSet &selected);
+    int selectionChangesHeard() const { return m_selectionChangesHeard; }
+    // The pixture container whose pixtures are shown; -1 none.
+    void selectedPixtureContainerChanged(qint32 container);
+    qint32 selectedPixtureContainer() const { return m_selectedPixtureContainer; }
+
 private:
+    int m_selectionChangesHeard = 0;
+    qint32 m_selectedPixtureContainer = -1;
     LayoutManager *m_layoutManager = nullptr;
     PixtureContainerMap *m_pixtureContainerMap = nullptr;
 };

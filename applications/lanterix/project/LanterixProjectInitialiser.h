@@ -3,7 +3,8 @@
 // The description of a new design project that the new-project hook hands
 // to the new-project initialisation: the shared settings of
 // TanselProjectInitialiser, the daylight-saving rule offered for the site
-// ("EU" when the location tables know it) and the controllers to create.
+// ("EU" when the location tables know it), the controllers to create and
+// the GUI features chosen for it.
 // The new-project wizard fills the rest; without it the project gets one
 // controller of type 1.
 //
@@ -16,7 +17,9 @@
 #include <QtCore/QString>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class LANTERIX_EXPORT LanterixProjectInitialiser : public TanselProjectInitialiser
@@ -52,6 +55,9 @@ public:
     DstRule daylightSavingEnd;
     bool hasDaylightSavingRule = false;
     std::vector<ControllerDescription> controllers;
+    // The GUI feature states chosen for the new project (feature number to
+    // state); unset when no choice was made.
+    std::optional<std::map<qint32, qint32>> chosenFeatures;
 };
 
 // Runs the new-project wizard modally on `initialiser`; true when the user

@@ -1,4 +1,5 @@
 #include "applications/lanterix/widgets/InterfaceManager.h"
+#include "zephon_core/util/ArchiveObjectEvent.h"
 
 InterfaceManager::InterfaceManager(Clipboard *clipboard, WorkingFolderFunction workingFolder, QObject *parent)
     : QObject(parent)
@@ -28,4 +29,14 @@ void InterfaceManager::deactivateProject()
 {
     selectInterface(-1);
     m_pageActionsEnabled = false;
+}
+
+void InterfaceManager::selectionChanged(const IdChangeSet &, const IdChangeSet &)
+{
+    ++m_selectionChangesHeard;
+}
+
+void InterfaceManager::objectEditRequested(const ArchiveObjectEvent &event)
+{
+    m_lastEditRequestArray = event.arrayId();
 }

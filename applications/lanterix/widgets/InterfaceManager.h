@@ -19,6 +19,8 @@
 #include <functional>
 
 class Clipboard;
+class ArchiveObjectEvent;
+class IdChangeSet;
 
 class LANTERIX_EXPORT InterfaceManager : public QObject
 {
@@ -50,10 +52,20 @@ public:
     // forgets its caches and unloads the fonts.
     void deactivateProject();
 
+    // Told of every selection change; the stand-in counts them.
+    void selectionChanged(const IdChangeSet &deselected, const IdChangeSet &selected);
+    int selectionChangesHeard() const { return m_selectionChangesHeard; }
+    // Told of every edit request; the stand-in keeps the array of the last
+    // one (-1 none) and does not yet open an interface object.
+    void objectEditRequested(const ArchiveObjectEvent &event);
+    qint32 lastEditRequestArray() const { return m_lastEditRequestArray; }
+
 Q_SIGNALS:
     void currentInterfaceChanged(qint32 configuration);
 
 private:
+    int m_selectionChangesHeard = 0;
+    qint32 m_lastEditRequestArray = -1;
     Clipboard *m_clipboard = nullptr;
     WorkingFolderFunction m_workingFolder;
     qint32 m_currentInterface = -1;

@@ -1,4 +1,5 @@
 #include "applications/lanterix/widgets/LayoutManager.h"
+#include "zephon_core/util/ArchiveObjectEvent.h"
 
 #include "components/lx_engine/programming/LayoutManagerState.h"
 #include "zephon_core/archive/ObjectAccess.h"
@@ -39,4 +40,9 @@ void LayoutManager::deactivateProject()
 {
     m_tabs.clear();
     selectLayout(-1);
+}
+
+void LayoutManager::objectCreated(const ArchiveObjectEvent &event)
+{
+    m_lastCreatedArray = event.arrayId();
 }

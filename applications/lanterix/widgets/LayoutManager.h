@@ -18,6 +18,7 @@
 #include <vector>
 
 class TanselAppEngine;
+class ArchiveObjectEvent;
 
 class LANTERIX_EXPORT LayoutManager : public QObject
 {
@@ -40,10 +41,16 @@ public:
     // Deactivates the tab model and selects no layout.
     void deactivateProject();
 
+    // Told of every object-created event; the stand-in keeps the array of
+    // the last one (-1 none) and does not yet open created layouts.
+    void objectCreated(const ArchiveObjectEvent &event);
+    qint32 lastCreatedArray() const { return m_lastCreatedArray; }
+
 Q_SIGNALS:
     void currentChanged(qint32 layout);
 
 private:
+    qint32 m_lastCreatedArray = -1;
     TanselAppEngine *m_engine = nullptr;
     qint32 m_currentLayout = -1;
     std::vector<quint32> m_tabs;

@@ -46,3 +46,8 @@ std::vector<PatchRecordContainer::Entry> PatchCache::findPatchByFixturePart(quin
                  [&](const PatchRecordContainer::Entry &entry) { return keyOf(entry) == partKey; });
     return result;
 }
+
+void PatchCache::rebuild()
+{
+    clear();
+}

@@ -22,6 +22,10 @@ public:
     // Adds a record (an equal one already held is not added twice).
     void insertRecord(const PatchRecordContainer::Entry &entry);
     void clear();
+    // Rebuilds the index from the open project. The stand-in cannot read the
+    // patch yet: it starts empty, as a freshly opened project's index does
+    // before the patch editor fills it.
+    void rebuild();
 
     // The records patched into universe `universeId` (array 30), in the
     // cache's order; empty when there are none.

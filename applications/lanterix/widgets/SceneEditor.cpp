@@ -7,3 +7,8 @@ SceneEditor::SceneEditor(TanselSelectionManager *selectionManager, SimulationCon
 }
 
 SceneEditor::~SceneEditor() = default;
+
+void SceneEditor::selectionChanged(const IdChangeSet &, const IdChangeSet &)
+{
+    ++m_selectionChangesHeard;
+}

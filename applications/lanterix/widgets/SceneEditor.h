@@ -13,6 +13,7 @@
 
 class SimulationController;
 class TanselSelectionManager;
+class IdChangeSet;
 
 class LANTERIX_EXPORT SceneEditor
 {
@@ -20,7 +21,12 @@ public:
     SceneEditor(TanselSelectionManager *selectionManager, SimulationController *simulationController);
     virtual ~SceneEditor();
 
+    // Told of every selection change; the stand-in counts them.
+    void selectionChanged(const IdChangeSet &deselected, const IdChangeSet &selected);
+    int selectionChangesHeard() const { return m_selectionChangesHeard; }
+
 private:
+    int m_selectionChangesHeard = 0;
     TanselSelectionManager *m_selectionManager = nullptr;
     SimulationController *m_simulationController = nullptr;
 };

@@ -11,3 +11,13 @@ void Editor::reload()
 {
     Q_EMIT reloaded();
 }
+
+void Editor::resetCaches()
+{
+    m_projectCaches = true;
+}
+
+void Editor::clear()
+{
+    m_projectCaches = false;
+}

@@ -11,6 +11,9 @@ std::atomic<Runtime *> s_runtime{nullptr};
 }
 
 Runtime::~Runtime() = default;
+void Runtime::init(const QString &, const QString &, const QString &) {}
+void Runtime::setFolder(const QString &) {}
+void Runtime::shutdown() {}
 
 void setRuntime(Runtime *runtime)
 {
@@ -20,6 +23,26 @@ void setRuntime(Runtime *runtime)
 Runtime *runtime()
 {
     return s_runtime.load();
+}
+
+void init(const QString &folder, const QString &certificateFile, const QString &keyFile)
+{
+    if (Runtime *current = s_runtime.load())
+        current->init(folder, certificateFile, keyFile);
+}
+
+void setFolder(const QString &folder)
+{
+    Runtime *current = s_runtime.load();
+    QB_SOFT_ASSERT(current);
+    if (current)
+        current->setFolder(folder);
+}
+
+void shutdown()
+{
+    if (Runtime *current = s_runtime.load())
+        current->shutdown();
 }
 
 void startModules()

@@ -1,5 +1,7 @@
 #include "components/lx_engine/playback/KernelManager.h"
 
+#include "components/lx_engine/playback/ComputeDevice.h"
+
 #include <mutex>
 
 namespace {
@@ -38,6 +40,11 @@ qint32 KernelManager::deviceIndex() const
 }
 
 QByteArray KernelManager::deviceName() const
+{
+    return {};
+}
+
+std::vector<std::unique_ptr<ComputeDevice>> KernelManager::devices() const
 {
     return {};
 }

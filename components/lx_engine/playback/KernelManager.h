@@ -17,6 +17,9 @@
 
 #include <cstdarg>
 #include <memory>
+#include <vector>
+
+class ComputeDevice;
 
 // The log callback handed to the plug-in: an opaque pointer the program
 // ignores, a printf-style format and its arguments.
@@ -44,6 +47,10 @@ public:
     // -1 = none.
     virtual qint32 deviceIndex() const;
     virtual QByteArray deviceName() const;
+    // The compute devices found, in the platform's order; the caller owns
+    // them. The base lists none: a kernel manager without a GPU (and the GPU
+    // plug-in until its interface is complete) has no device to offer.
+    virtual std::vector<std::unique_ptr<ComputeDevice>> devices() const;
 };
 
 // Installs `manager` as the process's kernel manager unless one is installed

@@ -1,6 +1,7 @@
 #include "components/lx_engine/playback/PlaybackAPI.h"
 
 #include <atomic>
+#include <mutex>
 
 namespace PlaybackAPI {
 
@@ -9,6 +10,11 @@ std::atomic<Engine *> s_engine{nullptr};
 }
 
 Engine::~Engine() = default;
+void Engine::loadProject(Archive::DatabaseId, const QString &) {}
+void Engine::startEngine() {}
+void Engine::stopEngine() {}
+void Engine::unloadProject() {}
+void Engine::setProjectFolder(const QString &) {}
 
 void setEngine(Engine *engine)
 {
@@ -120,6 +126,53 @@ void startTimelineAndWait(qint32 timeline)
 {
     if (Engine *current = s_engine.load())
         current->startTimelineAndWait(timeline);
+}
+
+void loadProject(Archive::DatabaseId databaseId, const QString &workingFolder)
+{
+    if (Engine *current = s_engine.load())
+        current->loadProject(databaseId, workingFolder);
+}
+
+void startEngine()
+{
+    if (Engine *current = s_engine.load())
+        current->startEngine();
+}
+
+void stopEngine()
+{
+    if (Engine *current = s_engine.load())
+        current->stopEngine();
+}
+
+void unloadProject()
+{
+    if (Engine *current = s_engine.load())
+        current->unloadProject();
+}
+
+void setProjectFolder(const QString &folder)
+{
+    if (Engine *current = s_engine.load())
+        current->setProjectFolder(folder);
+}
+
+namespace {
+std::mutex s_testOptionsMutex;
+TestOptions s_testOptions; // guarded by s_testOptionsMutex
+} // namespace
+
+void setTestOptions(bool dumpToFile, bool singleStep, bool noWaits, quint32 dumpLengthCs)
+{
+    const std::lock_guard<std::mutex> lock(s_testOptionsMutex);
+    s_testOptions = TestOptions{dumpToFile, singleStep, noWaits, dumpLengthCs};
+}
+
+TestOptions testOptions()
+{
+    const std::lock_guard<std::mutex> lock(s_testOptionsMutex);
+    return s_testOptions;
 }
 
 } // namespace PlaybackAPI

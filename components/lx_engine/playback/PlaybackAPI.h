@@ -7,14 +7,17 @@
 // Stand-in: the engine thread does not exist yet. Every call goes to the
 // installed PlaybackAPI::Engine; with none installed, commands are dropped
 // and queries answer "nothing runs" (time 0, no playback). The project
-// loading, engine start and stop, test options and the change entry points
-// are not here yet.
+// loading and the engine's start and stop reach the installed engine only:
+// no thread runs here. The change entry points are not here yet.
 //
 // Thread: the calls are made on the GUI thread; the installed engine must
 // outlive its installation.
 
 #include "components/lx_engine/LxEngineGlobal.h"
 
+#include "zephon_core/archive/ArchiveIds.h"
+
+#include <QtCore/QString>
 #include <QtCore/qglobal.h>
 
 namespace PlaybackAPI {
@@ -42,6 +45,13 @@ public:
     virtual void setAudioEnabled(bool muted) = 0;
     virtual void setSkipClampToTimeline(bool clamp) = 0;
     virtual void startTimelineAndWait(qint32 timeline) = 0;
+    // The project's way in and out of the engine; an engine that keeps no
+    // project ignores them.
+    virtual void loadProject(Archive::DatabaseId databaseId, const QString &workingFolder);
+    virtual void startEngine();
+    virtual void stopEngine();
+    virtual void unloadProject();
+    virtual void setProjectFolder(const QString &folder);
 };
 
 // Installs `engine` (nullptr: none); not owned.
@@ -80,5 +90,31 @@ LX_ENGINE_EXPORT void setAudioEnabled(bool muted);
 LX_ENGINE_EXPORT void setSkipClampToTimeline(bool clamp);
 // Starts `timeline` and waits.
 LX_ENGINE_EXPORT void startTimelineAndWait(qint32 timeline);
+
+// The open project: loadProject reads database `databaseId` (the current
+// one) with its working folder; startEngine starts the engine thread,
+// stopEngine stops it and waits; unloadProject drops the project (the engine
+// must be stopped); setProjectFolder follows a moved working folder.
+LX_ENGINE_EXPORT void loadProject(Archive::DatabaseId databaseId, const QString &workingFolder);
+LX_ENGINE_EXPORT void startEngine();
+LX_ENGINE_EXPORT void stopEngine();
+LX_ENGINE_EXPORT void unloadProject();
+LX_ENGINE_EXPORT void setProjectFolder(const QString &folder);
+
+// The switches of the engine's test runs: dump each frame's output to a file
+// for the first `dumpLengthCs` centiseconds, advance one frame at a time,
+// never wait for the frame clock. Kept here until the engine thread reads
+// them when it starts; any thread.
+struct TestOptions
+{
+    bool dumpToFile = false;
+    bool singleStep = false;
+    bool noWaits = false;
+    quint32 dumpLengthCs = 0;
+
+    friend bool operator==(const TestOptions &, const TestOptions &) = default;
+};
+LX_ENGINE_EXPORT void setTestOptions(bool dumpToFile, bool singleStep, bool noWaits, quint32 dumpLengthCs);
+LX_ENGINE_EXPORT TestOptions testOptions();
 
 } // namespace PlaybackAPI

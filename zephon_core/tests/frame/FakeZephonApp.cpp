@@ -257,3 +257,13 @@ void FakeZephonApp::onArchiveEdit()
     if (QThread::currentThread() == thread())
         ++archiveEdits;
 }
+
+void FakeZephonApp::beforeSaveAsNew(ProgressHandler *)
+{
+    record(QStringLiteral("beforeSaveAsNew"));
+}
+
+void FakeZephonApp::afterSaveAsNew(bool succeeded)
+{
+    record(QStringLiteral("afterSaveAsNew:%1").arg(succeeded));
+}

@@ -126,6 +126,8 @@ protected:
 
 private Q_SLOTS:
     void onArchiveEdit() override;
+    void beforeSaveAsNew(ProgressHandler *progress) override;
+    void afterSaveAsNew(bool succeeded) override;
 
 private:
     void record(const QString &call) const { m_calls.append(call); }

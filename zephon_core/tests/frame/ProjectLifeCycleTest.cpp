@@ -222,6 +222,36 @@ TEST_F(ProjectLifeCycleTest, ArchivingProposesTheArchiveNameAndLeavesTheProjectA
     EXPECT_TRUE(app.project()->isModified());
 }
 
+TEST_F(ProjectLifeCycleTest, SaveAsNewEndsWhatItHeldBackOnEveryWayOut)
+{
+    const QString path = makeProjectFile("show.qtp");
+    ASSERT_TRUE(app.openRecentProject(path));
+    saveAnswer = folder.filePath("other.qtp");
+    const auto afterHooks = [this] {
+        QStringList hooks;
+        for (const QString &call : app.takeCalls()) {
+            if (call.contains(QLatin1String("SaveAsNew")))
+                hooks.append(call);
+        }
+        return hooks;
+    };
+    app.takeCalls();
+
+    // A database error while the copy is written reaches the user as a box
+    // and still releases what the before-hook held back.
+    app.commitAnswer = [](ZephonApp::CommitType) -> bool {
+        throw Archive::archive_exception(Archive::archive_exception::kObjectNotPresent, 0, 0, 0);
+    };
+    app.saveProjectAsNew();
+    app.commitAnswer = {};
+    EXPECT_EQ(afterHooks(), QStringList({"beforeSaveAsNew", "afterSaveAsNew:0"}));
+    EXPECT_EQ(app.projectPath(), path);
+
+    app.saveProjectAsNew();
+    EXPECT_EQ(afterHooks(), QStringList({"beforeSaveAsNew", "afterSaveAsNew:1"}));
+    EXPECT_EQ(app.projectPath(), saveAnswer);
+}
+
 TEST_F(ProjectLifeCycleTest, AnUnreadableDatabaseFailsTheOpenAndKeepsTheOpenProject)
 {
     const QString path = makeProjectFile("show.qtp");
