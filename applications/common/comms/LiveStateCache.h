@@ -6,7 +6,7 @@
 // project is open: createLiveStateCache makes it, deleteLiveStateCache ends it.
 //
 // Stand-in: nothing fills the tables yet (the controllers' messages are not
-// received); the controller communications (subsystem 17) complete it.
+// received); the controller communications complete it.
 //
 // Thread: GUI.
 

@@ -4,6 +4,7 @@
 // by hooks.
 
 #include "applications/lanterix/TanselApp.h"
+#include "applications/lanterix/apptests/EnsureLaunched.h"
 #include "components/lx_engine/output/Controller.h"
 #include "components/lx_engine/output/Universe.h"
 #include "components/lx_engine/programming/Layout.h"
@@ -17,21 +18,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QMessageBox>
 
 namespace {
-
-void ensureLaunched(TanselApp &app)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!app.isLaunched() && waited.elapsed() < 30000)
-        QCoreApplication::processEvents();
-}
 
 class CollectingHandler : public MessageHandler
 {

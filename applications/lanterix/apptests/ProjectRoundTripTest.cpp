@@ -6,29 +6,16 @@
 #include "applications/lanterix/TanselApp.h"
 #include "applications/lanterix/TanselAppEngine.h"
 #include "applications/lanterix/TanselGUI.h"
+#include "applications/lanterix/apptests/EnsureLaunched.h"
 #include "zephon_core/app/ArchiveProject.h"
 #include "zephon_core/util/RememberedFileDialogs.h"
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QMessageBox>
-
-namespace {
-
-// Runs the posted launch when no other test has done so.
-void ensureLaunched(TanselApp &app)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!app.isLaunched() && waited.elapsed() < 30000)
-        QCoreApplication::processEvents();
-}
-
-} // namespace
 
 TEST(ProjectRoundTrip, NewSaveCloseOpen)
 {

@@ -6,6 +6,7 @@
 
 #include "applications/lanterix/TanselApp.h"
 #include "applications/lanterix/TanselAppEngine.h"
+#include "applications/lanterix/apptests/EnsureLaunched.h"
 #include "applications/lanterix/project/TanselLanterixProject.h"
 #include "components/lx_engine/programming/presets/TimelineBuilder.h"
 #include "components/lx_engine/io_modules/IoM.h"
@@ -17,20 +18,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QMessageBox>
 
 namespace {
-
-void ensureLaunched(TanselApp &app)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!app.isLaunched() && waited.elapsed() < 30000)
-        QCoreApplication::processEvents();
-}
 
 // Fails the IO modules' start, well after the usage records were committed.
 class FailingRuntime : public IoM::Runtime

@@ -6,7 +6,7 @@
 //
 // Stand-in: it lacks the mask types, the selection sets, the channel masks,
 // the signals and the change operations; it keeps whether its entries are
-// built from the open project. The playback engine (subsystem 9) completes it.
+// built from the open project. The playback engine completes it.
 //
 // Thread: GUI. Made on first use and never destroyed.
 

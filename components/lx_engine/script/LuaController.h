@@ -4,7 +4,7 @@
 // trigger scripts, with the script API registered in it.
 //
 // Stand-in: it has no interpreter yet; it keeps whether one is open. The
-// trigger runtime (subsystem 13) completes it.
+// trigger runtime completes it.
 //
 // Thread: GUI for opening and closing. Made at first use, never destroyed.
 

@@ -5,7 +5,7 @@
 //
 // Stand-in: it lacks the event queue, the indexes, the condition checks and
 // the actions; it keeps whether it holds the open project's triggers. The
-// trigger runtime (subsystem 13) completes it.
+// trigger runtime completes it.
 //
 // Thread: GUI for loading and clearing. Made at first use, never destroyed.
 

@@ -12,6 +12,7 @@
 #include "applications/lanterix/project/ProjectDefaults.h"
 #include "applications/lanterix/project/ProjectResourceUpdate.h"
 #include "applications/lanterix/project/TanselLanterixProject.h"
+#include "applications/lanterix/tests/project/TestFiles.h"
 #include "components/lx_engine/programming/MediaClip.h"
 #include "components/lx_engine/programming/ProjectProperties.h"
 #include "components/lx_engine/programming/TanselProjectResourceManager.h"
@@ -73,20 +74,6 @@ public:
     }
     int asked = 0;
 };
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The entry names of a container file, behind a header of `headerBytes`
 // (a project file's is 29 bytes).

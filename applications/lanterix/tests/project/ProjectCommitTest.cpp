@@ -9,6 +9,7 @@
 #include "applications/lanterix/ProjectDatabaseFormat.h"
 #include "applications/lanterix/project/ProjectDefaults.h"
 #include "applications/lanterix/project/TanselLanterixProject.h"
+#include "applications/lanterix/tests/project/TestFiles.h"
 #include "components/lx_engine/programming/ProjectProperties.h"
 #include "components/lx_engine/programming/ProjectProvenance.h"
 #include "components/lx_engine/programming/ProjectReplication.h"
@@ -40,20 +41,6 @@ public:
     void message(const QString &text) override { texts.append(text); }
     QStringList texts;
 };
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString shell(const QString &command)
 {
