@@ -35,9 +35,9 @@ class IdChangeSet;
 class KernelManager;
 class LiveVideoIn;
 class LogFile;
-class Preferences;
 class MessageHandler;
 class NodeKey;
+class Preferences;
 class QAction;
 class QWidget;
 class RebuildProgressAction;
@@ -303,7 +303,6 @@ private:
     // of its "Show Issues..." action (which opens the issues list).
     void openIssuesWhenReported();
     void applyComputeDevicePreference();
-    void connectApplicationSignals();
     // Replaces the change subscriptions with the program's list, each
     // forwarding to `engine`'s change operation (TanselChangeSubscriptions).
     // Called once by the application initialisation, after the engine was
