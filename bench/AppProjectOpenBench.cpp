@@ -39,6 +39,7 @@
 #include "components/lx_engine/programming/Layout.h"
 #include "components/lx_engine/programming/Space.h"
 #include "components/lx_engine/programming/SpaceLocation.h"
+#include "testing/PrivateEnvironment.h"
 #include "zephon_core/app/ArchiveProject.h"
 #include "zephon_core/app/MessageBoxMessageHandler.h"
 #include "zephon_core/archive/ArrayInfo.h"
@@ -290,12 +291,6 @@ BENCHMARK(BM_OpenAndCloseProject)
     ->Repetitions(7)
     ->DisplayAggregatesOnly(true);
 
-void setDefaultEnv(const char *name, const char *value)
-{
-    if (qEnvironmentVariableIsEmpty(name))
-        qputenv(name, value);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -309,20 +304,7 @@ int main(int argc, char **argv)
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/quelby-bench-home-XXXXXX"));
     if (!home.isValid())
         return 2;
-    const QByteArray root = home.path().toLocal8Bit();
-    qputenv("HOME", root);
-    qputenv("XDG_CONFIG_HOME", root + "/.config");
-    qputenv("XDG_DATA_HOME", root + "/.local/share");
-    qputenv("XDG_CACHE_HOME", root + "/.cache");
-    qputenv("XDG_STATE_HOME", root + "/.local/state");
-    qputenv("XDG_RUNTIME_DIR", root + "/runtime");
-    QDir().mkpath(home.path() + QStringLiteral("/runtime"));
-    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    setDefaultEnv("QT_QPA_PLATFORM", "offscreen");
-    setDefaultEnv("TZ", "Europe/London");
-    setDefaultEnv("LC_ALL", "C.UTF-8");
-    tzset();
+    usePrivateEnvironment(home);
 
     static char program[] = "quelby_lanterix";
     static char noSplash[] = "--nosplash";

@@ -3,6 +3,8 @@
 // and caches never touch the developer's own, and a pinned time zone and
 // locale, so date texts are the same on every machine.
 
+#include "testing/PrivateEnvironment.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QByteArray>
@@ -28,16 +30,6 @@ using TestApplication = QGuiApplication;
 using TestApplication = QCoreApplication;
 #endif
 
-namespace {
-
-void setDefaultEnv(const char *name, const char *value)
-{
-    if (qEnvironmentVariableIsEmpty(name))
-        qputenv(name, value);
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     testing::InitGoogleTest(&argc, argv);
@@ -47,21 +39,7 @@ int main(int argc, char **argv)
         fprintf(stderr, "test main: cannot make a temporary HOME\n");
         return 2;
     }
-    const QByteArray root = home.path().toLocal8Bit();
-    qputenv("HOME", root);
-    qputenv("XDG_CONFIG_HOME", root + "/.config");
-    qputenv("XDG_DATA_HOME", root + "/.local/share");
-    qputenv("XDG_CACHE_HOME", root + "/.cache");
-    qputenv("XDG_STATE_HOME", root + "/.local/state");
-    qputenv("XDG_RUNTIME_DIR", root + "/runtime");
-    QDir().mkpath(home.path() + QStringLiteral("/runtime"));
-    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-
-    setDefaultEnv("QT_QPA_PLATFORM", "offscreen");
-    setDefaultEnv("TZ", "Europe/London");
-    setDefaultEnv("LC_ALL", "C.UTF-8");
-    tzset();
+    usePrivateEnvironment(home);
 
 #if defined(QUELBY_TEST_APP_CUSTOM)
     const std::unique_ptr<QCoreApplication> app = createTestApplication(argc, argv);

@@ -1,25 +1,14 @@
 #include "applications/lanterix/project/LanterixProjectInitialiser.h"
 
 #include "applications/lanterix/widgets/LocationLibrary.h"
+#include "components/lx_engine/output/Controller.h"
 
 LanterixProjectInitialiser::LanterixProjectInitialiser() = default;
 LanterixProjectInitialiser::~LanterixProjectInitialiser() = default;
 
 quint32 LanterixProjectInitialiser::defaultCapacity(quint8 deviceType)
 {
-    switch (deviceType) {
-    case 1:
-        return 1024;
-    case 2:
-        return 10240;
-    case 3:
-        return 512;
-    case 4:
-    case 5:
-        return 256000;
-    default:
-        return 0;
-    }
+    return Controller::defaultCapacity(deviceType);
 }
 
 void LanterixProjectInitialiser::addController(quint8 deviceType)

@@ -46,8 +46,9 @@ public:
     // and the type's default capacity.
     void addController(quint8 deviceType);
 
-    // The default universe capacity of a controller type: 1024 for 1, 10240
-    // for 2, 512 for 3, 256000 for 4 and 5, 0 for any other type.
+    // The default universe capacity of a controller type
+    // (Controller::defaultCapacity): 1024 for 1, 10240 for 2, 512 for 3,
+    // 256000 for 4 and 5, 0 for any other type.
     [[nodiscard]] static quint32 defaultCapacity(quint8 deviceType);
 
     QString daylightSavingRuleName;
