@@ -5,9 +5,8 @@
 // image's orientation (1 landscape, 2 portrait, 0 none). Newer themes name
 // their images by ThemeImageSourceLookup instead.
 //
-// Placeholder: constructs with its factory defaults; the touch-panel
-// interface model completes it. Until then its stored form is refused (load
-// and save throw, see UnbuiltStoredForm.h).
+// Stored form: QByteArray data; QByteArray content hash; qint32 orientation.
+// A hash stored empty is loaded as the MD5 of the data.
 //
 // Thread: a plain value; that of its owner.
 

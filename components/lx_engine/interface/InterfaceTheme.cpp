@@ -1,6 +1,7 @@
 #include "components/lx_engine/interface/InterfaceTheme.h"
 
 #include "components/lx_engine/interface/DefaultSkinProperties.h"
+#include "components/lx_engine/interface/SharedImageData.h"
 #include "components/lx_engine/programming/LegacyStreamedData.h"
 #include "zephon_core/archive/ArchiveValueTypes.h"
 #include "zephon_core/archive/InStream.h"
@@ -13,39 +14,15 @@ namespace {
 const Archive::TypeRegistration s_registration{InterfaceTheme::kTypeCode, "InterfaceTheme", &Archive::factoryOf<InterfaceTheme>};
 
 constexpr int kLandscape = 1;
-constexpr int kImageDataTag = 158;
 
-// One image as streams before format 695 held it: element 159 around element
-// 158 holding the bytes, their MD5 and the orientation. Read only.
-struct LegacyImage
-{
-    static constexpr int kRecordTag = 159;
-
-    QByteArray data;
-    QByteArray contentHash;
-    qint32 orientation = 0;
-
-    void load(InStream &stream)
-    {
-        stream.beginElement(kImageDataTag);
-        stream >> data >> contentHash >> orientation;
-        stream.endElement(kImageDataTag);
-    }
-    void save(OutStream &stream) const
-    {
-        stream.beginElement(kImageDataTag, true);
-        stream << data << contentHash << orientation;
-        stream.endElement(kImageDataTag);
-    }
-};
-
-using LegacyImageTable = std::map<quint32, LegacyImage>;
+// An image table as streams before format 695 held it.
+using LegacyImageTable = std::map<quint32, SharedImageData>;
 
 std::map<qint32, LegacyStreamedData::LegacyThemeBlob> blobs(const LegacyImageTable &table)
 {
     std::map<qint32, LegacyStreamedData::LegacyThemeBlob> result;
     for (const auto &[index, image] : table)
-        result[qint32(index)] = {image.data, image.orientation};
+        result[qint32(index)] = {image.data()->data, image.data()->orientation};
     return result;
 }
 
@@ -274,8 +251,8 @@ void InterfaceTheme::setDefaultItemProperty(int itemType, const QString &name, c
 
 void InterfaceTheme::loadLegacyImages(InStream &stream)
 {
-    LegacyImage landscape;
-    LegacyImage portrait;
+    SharedImageData landscape;
+    SharedImageData portrait;
     LegacyImageTable pageBackgrounds;
     LegacyImageTable icons;
     LegacyImageTable controls;
@@ -293,8 +270,8 @@ void InterfaceTheme::loadLegacyImages(InStream &stream)
     if (!legacy)
         return;
     LegacyStreamedData::LegacyTheme &parked = legacy->legacyThemes[LegacyStreamedData::loadingObjectNumber(stream)];
-    parked.slotOneImage = landscape.data;
-    parked.slotTwoImage = portrait.data;
+    parked.slotOneImage = landscape.data()->data;
+    parked.slotTwoImage = portrait.data()->data;
     parked.imageMap = blobs(pageBackgrounds);
     parked.mapB = blobs(icons);
     parked.mapC = blobs(controls);

@@ -4,9 +4,8 @@
 // 159): copies of the handle refer to one and the same ImageData. A new
 // handle refers to a new empty ImageData, never to none.
 //
-// Placeholder: constructs with its factory defaults; the touch-panel
-// interface model completes it. Until then its stored form is refused (load
-// and save throw, see UnbuiltStoredForm.h).
+// Stored form: the ImageData as element 158. Loading gives the handle a new
+// ImageData; handles that shared the previous one keep it.
 //
 // Thread: a plain value; that of its owner. The ImageData it refers to is
 // not locked: handles that share one are used on one thread.

@@ -3,7 +3,7 @@
 // Names a theme by identifier and number, for the station family (type code
 // 461).
 // Stored form: QUuid theme id; quint32 theme number. Streams before 372 then
-// hold a text, preceded before 355 by a text list and a text and from 355 on
+// hold a text, followed before 355 by a text list and a text, and from 355 on
 // by a "vector" of LegacyThemeItem and a byte; the load reads them past and
 // drops them.
 //

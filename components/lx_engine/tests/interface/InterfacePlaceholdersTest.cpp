@@ -194,8 +194,6 @@ TEST(InterfacePlaceholders, ValueRecordsAreRegisteredAndRefuseTheirStoredForm)
         const char *name;
         std::function<void()> check;
     } rows[] = {
-        {158, "ImageData", [] { expectRecordRefused<ImageData>("ImageData"); }},
-        {159, "SharedImageData", [] { expectRecordRefused<SharedImageData>("SharedImageData"); }},
         {271, "NewInterfacePageData", [] { expectRecordRefused<NewInterfacePageData>("NewInterfacePageData"); }},
         {272, "NavigationButtonData", [] { expectRecordRefused<NavigationButtonData>("NavigationButtonData"); }},
         {449, "StationModelClass", [] { expectRecordRefused<StationModelClass>("StationModelClass"); }},

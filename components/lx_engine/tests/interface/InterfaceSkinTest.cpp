@@ -106,6 +106,12 @@ TEST(InterfaceSkin, GoldenBytes)
                           "0097" "00000002" "0062" "00000002" "0042" // key "b", name "B"
                           "00000001" "00" "01"                       // value: bool true
                           "0093" "0000012c" "00000003"));           // transition 300 ms, InOutQuad
+    LegacyStreamBuilder stream(Archive::kCurrentFormatVersion);
+    stream.raw(current.content());
+    const InterfaceSkinSet loaded = stream.loadRecord<InterfaceSkinSet>();
+    EXPECT_EQ(loaded.itemType, 6);
+    ASSERT_EQ(loaded.skins.size(), 1u);
+    expectSameSkin(*loaded.skins.at(QStringLiteral("S")), *set.skins.at(QStringLiteral("S")));
 }
 
 TEST(InterfaceSkin, LoadingRepeatedNamesAndHostileInput)

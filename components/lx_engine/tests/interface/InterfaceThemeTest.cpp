@@ -10,10 +10,14 @@
 #include "components/lx_engine/tests/programming/FixupTestDatabase.h"
 
 #include "components/lx_engine/interface/ColourSkinProperty.h"
+#include "components/lx_engine/interface/ImageData.h"
 #include "components/lx_engine/interface/InterfaceTheme.h"
+#include "components/lx_engine/interface/SharedImageData.h"
 #include "components/lx_engine/programming/InterfaceFixups.h"
 #include "components/lx_engine/programming/LegacyStreamedData.h"
 #include "zephon_core/archive/ArchiveFormat.h"
+#include "zephon_core/archive/BinaryInStream.h"
+#include "zephon_core/archive/BinaryOutStream.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCryptographicHash>
@@ -151,6 +155,29 @@ std::optional<std::string> loadFailure(LegacyStreamBuilder &stream)
 {
     try {
         stream.loadObject();
+    } catch (const std::runtime_error &error) {
+        return std::string(error.what());
+    }
+    return std::nullopt;
+}
+
+// Loads a theme from a file of `version` holding exactly `bytes`, with load
+// data; the text of the error the load threw, or nothing when it loaded.
+std::optional<std::string> cutLoadFailure(const QTemporaryDir &folder, quint16 version, const QByteArray &bytes)
+{
+    const QString path = folder.filePath(QStringLiteral("cut.db"));
+    BinaryOutStream out(version);
+    out.open(path);
+    out.writeRaw(bytes.constData(), quint32(bytes.size()));
+    out.close();
+    BinaryInStream in;
+    in.open(path, Archive::kCurrentFormatVersion);
+    in.setContextValue(LegacyStreamedData::kContextObjectNumber, QVariant::fromValue(quint32(3)));
+    in.setContextValue(LegacyStreamedData::kContextLegacyData,
+                       QVariant::fromValue(std::make_shared<LegacyStreamedData>()));
+    try {
+        const std::unique_ptr<Archive::ObjectBase> theme = ArchiveRoundTrip::readObject(in);
+        EXPECT_NE(dynamic_cast<InterfaceTheme *>(theme.get()), nullptr);
     } catch (const std::runtime_error &error) {
         return std::string(error.what());
     }
@@ -443,6 +470,15 @@ TEST(InterfaceTheme, CurrentFormGoldenBytes)
                   + "00000001" "0095" "00000005" "00000000"                                    // one empty skin set
                   + "00000001" "00000005" "00000002" "0053"                                    // default skin name
                   + "00000001" "00000001" "00000001" "00000002" "0077" "00000002" "00" "00000005"); // "w" = 5
+
+    // The same bytes read back give the same theme.
+    LegacyStreamBuilder stream(Archive::kCurrentFormatVersion);
+    stream.begin(InterfaceTheme::kTypeCode).raw(current.content()).end(InterfaceTheme::kTypeCode);
+    const auto loaded = stream.loadObjectAs<InterfaceTheme>();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(ArchiveRoundTrip::store(*loaded), ArchiveRoundTrip::store(theme));
+    EXPECT_EQ(loaded->landscapeSplashImage(), landscape);
+    EXPECT_EQ(loaded->defaultItemProperty(1, QStringLiteral("w")), QVariant(5));
 }
 
 TEST(InterfaceTheme, OlderAndCurrentLayouts)
@@ -614,6 +650,85 @@ TEST(InterfaceTheme, RepeatedEntriesAndHostileStreams)
         ASSERT_TRUE(failure.has_value());
         EXPECT_NE(failure->find(row.failure), std::string::npos) << *failure;
     }
+}
+
+TEST(InterfaceTheme, EveryCutOfAStoredThemeFailsTheLoad)
+{
+    // A theme in the current form and one in the form before 695, each cut
+    // after every byte: the load reports a stream error and never crashes or
+    // comes back as a theme.
+    LegacyStreamBuilder current(Archive::kCurrentFormatVersion);
+    current.with([](OutStream &out) { ArchiveRoundTrip::writeObject(out, fullTheme()); });
+    LegacyStreamBuilder older(694);
+    older.begin(160) << QStringLiteral("Old");
+    legacyImage(older, QByteArray("land"), 1);
+    legacyImage(older, QByteArray(), 2);
+    legacyTable(older, {{0, {QByteArray("bg"), 1}}});
+    legacyTable(older, {});
+    legacyTable(older, {{5, {QByteArray("control"), 0}}});
+    legacyTable(older, {});
+    older.with([](OutStream &out) {
+        InterfaceTheme tail = fullTheme();
+        // Only what follows the images: the usage, skin sets and defaults.
+        Archive::writeValue(out, tail.skinImageUsage());
+        out << quint32(tail.skinSets().size());
+        for (const auto &[itemType, set] : tail.skinSets())
+            Archive::writeRecord(out, InterfaceSkinSet::kRecordTag, *set);
+        out << quint32(0) << quint32(0);
+    });
+    older.end(160);
+
+    QTemporaryDir folder;
+    for (LegacyStreamBuilder *whole : {&current, &older}) {
+        SCOPED_TRACE(whole->version());
+        const QByteArray bytes = whole->content();
+        ASSERT_FALSE(cutLoadFailure(folder, whole->version(), bytes).has_value()); // the uncut stream loads
+        for (qsizetype length = 0; length < bytes.size(); ++length) {
+            const std::optional<std::string> failure = cutLoadFailure(folder, whole->version(), bytes.left(length));
+            EXPECT_TRUE(failure.has_value()) << "cut after " << length << " bytes";
+        }
+    }
+}
+
+TEST(InterfaceTheme, OlderImageRecords)
+{
+    ImageData image;
+    image.data = QByteArray("ab");
+    image.contentHash = QByteArray("\x0f", 1);
+    image.orientation = 2;
+    LegacyStreamBuilder golden(694);
+    golden.with([&](OutStream &out) { Archive::writeValue(out, image); });
+    EXPECT_EQ(golden.content().toHex().toStdString(), std::string("009e"     // element 158
+                                                                  "00000002" "6162" // data
+                                                                  "00000001" "0f"   // content hash
+                                                                  "00000002"));     // orientation
+
+    // A hash stored empty is the MD5 of the data; a stored hash is kept.
+    for (const QByteArray &storedHash : {QByteArray(), QByteArray("\x0f", 1)}) {
+        SCOPED_TRACE(storedHash.toHex().toStdString());
+        LegacyStreamBuilder stream(694);
+        stream.begin(159).begin(158) << QByteArray("pixels") << storedHash << qint32(1);
+        stream.end(158).end(159);
+        const SharedImageData loaded = stream.loadRecord<SharedImageData>();
+        EXPECT_EQ(loaded.data()->data, QByteArray("pixels"));
+        EXPECT_EQ(loaded.data()->contentHash, storedHash.isEmpty() ? md5("pixels") : storedHash);
+        EXPECT_EQ(loaded.data()->orientation, 1);
+    }
+
+    // Loading gives a handle new data: a handle that shared the old keeps it.
+    SharedImageData handle;
+    const SharedImageData earlier = handle;
+    LegacyStreamBuilder stream(694);
+    stream.with([&](OutStream &out) { Archive::writeValue(out, image); });
+    LegacyStreamBuilder wrapped(694);
+    wrapped.begin(159).raw(stream.content()).end(159);
+    wrapped.read([&](InStream &in) {
+        in.beginElement(SharedImageData::kRecordTag);
+        handle.load(in);
+        in.endElement(SharedImageData::kRecordTag);
+    });
+    EXPECT_EQ(*handle.data(), image);
+    EXPECT_EQ(*earlier.data(), ImageData{});
 }
 
 // An older project's theme read by its load with the project's load data,

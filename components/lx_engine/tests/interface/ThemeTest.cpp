@@ -6,12 +6,12 @@
 
 #include "components/lx_engine/interface/LegacyThemeItem.h"
 #include "components/lx_engine/interface/Theme.h"
+#include "zephon_core/archive/ArchiveFormat.h"
 
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
 
 #include <functional>
-#include <vector>
 
 TEST(Theme, RoundTripsInBothStreams)
 {
@@ -32,17 +32,43 @@ TEST(Theme, RoundTripsInBothStreams)
     EXPECT_EQ(ArchiveRoundTrip::textRoundTripValue(item), item);
 }
 
+TEST(Theme, GoldenBytes)
+{
+    Theme theme;
+    theme.setThemeId(QUuid(QStringLiteral("{00112233-4455-6677-8899-aabbccddeeff}")));
+    theme.setThemeNumber(0x0102);
+    LegacyStreamBuilder current(Archive::kCurrentFormatVersion);
+    current.with([&](OutStream &out) { theme.save(out); });
+    EXPECT_EQ(current.content().toHex().toStdString(), std::string("00112233445566778899aabbccddeeff" // theme id
+                                                                   "00000102"));                       // number
+    LegacyStreamBuilder stream(Archive::kCurrentFormatVersion);
+    stream.begin(Theme::kTypeCode).raw(current.content()).end(Theme::kTypeCode);
+    const auto loaded = stream.loadObjectAs<Theme>();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->themeId(), theme.themeId());
+    EXPECT_EQ(loaded->themeNumber(), 0x0102u);
+
+    LegacyThemeItem item{7, QStringLiteral("a")};
+    LegacyStreamBuilder itemBytes(371);
+    itemBytes.with([&](OutStream &out) { item.save(out); });
+    EXPECT_EQ(itemBytes.content().toHex().toStdString(), std::string("00000002" "0061" // text "a"
+                                                                     "07"));           // byte
+}
+
 TEST(Theme, OlderFormsDropTheirTrailingData)
 {
     const auto before355 = [](LegacyStreamBuilder &b) {
         b << QStringLiteral("name") << QStringList{QStringLiteral("a"), QStringLiteral("b")} << QStringLiteral("c");
     };
+    // Built by hand: each item is its text, then its byte.
     const auto from355 = [](LegacyStreamBuilder &b) {
         b << QStringLiteral("name");
-        b.with([](OutStream &out) {
-            Archive::writeValue(out, std::vector<LegacyThemeItem>{{1, QStringLiteral("x")}, {2, QStringLiteral("y")}});
-        });
-        b << quint8(9);
+        b.begin(6) << quint32(2);
+        for (const char *text : {"x", "y"}) {
+            b.begin(LegacyThemeItem::kRecordTag) << QString::fromLatin1(text) << quint8(1);
+            b.end(LegacyThemeItem::kRecordTag);
+        }
+        b.end(6) << quint8(9);
     };
     const auto nothing = [](LegacyStreamBuilder &) {};
     const struct
