@@ -110,6 +110,35 @@ QSet<QUuid> reviewOutsideResources(Archive::DatabaseId databaseId, int mode, con
     return reviewed;
 }
 
+// After a commit: the outside files the project still uses that are not
+// unreviewed were chosen or allowed on this installation, so their paths are
+// kept as accepted for the project. A save leaves the user's own files
+// outside when their kinds are not stored in the project file (media clips
+// by default); without this the next opening would mark them unreviewed and
+// every upload would leave them out.
+void acceptOwnOutsideResources(Archive::DatabaseId databaseId, const OutsideResourceConsent &consent)
+{
+    const auto resources =
+        Archive::getObject<TanselProjectResourceManager>(TanselProjectResourceManager::kObjectNumber, databaseId);
+    if (!resources)
+        return;
+    const QList<QUuid> outside = resources->outsideResources(~ResourceTypeMask(0));
+    if (outside.isEmpty())
+        return;
+    VersionedSettings &settings = consent.settings ? *consent.settings : VersionedSettings::instance();
+    AcceptedResourceSources accepted(settings, Archive::databaseUuid(databaseId));
+    bool added = false;
+    for (const QUuid &identity : outside) {
+        const QString path = resources->filePath(identity);
+        if (resources->unreviewed().contains(identity) || accepted.contains(path))
+            continue;
+        accepted.add(path);
+        added = true;
+    }
+    if (added)
+        accepted.save();
+}
+
 } // namespace
 
 bool restrictCertificateKey(const QString &workingFolder)
@@ -248,6 +277,7 @@ bool commitLanterixProject(TanselLanterixProject &project, int mode, const QStri
         return false;
     }
     project.setModified(false);
+    acceptOwnOutsideResources(databaseId, consent);
     // The database is saved either way: a resource whose outside file is
     // gone must not block every later save, but the user learns that the
     // file being written lacks it.

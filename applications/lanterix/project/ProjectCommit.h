@@ -71,7 +71,10 @@ struct OutsideResourceConsent
 //    outside, are left out of the file written next, and `messages` names
 //    them after the commit, which still succeeds.
 // Then commits, saves the database (a new revision when the project was
-// marked modified) and clears the mark. Before anything is written the
+// marked modified) and clears the mark. After a successful commit the
+// paths of the outside files still in use that are not unreviewed (chosen
+// or allowed on this installation) are kept as accepted for the project in
+// `consent`'s settings, so reopening it does not hold them back. Before anything is written the
 // certificate key of the working folder is made owner-only. False, with the
 // reason in `messages`, on a database error (the edit is rolled back), when
 // a resource could not be copied or the key could not be protected; the

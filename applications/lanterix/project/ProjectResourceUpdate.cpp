@@ -9,8 +9,6 @@
 #include "zephon_core/archive/ObjectPtr.h"
 #include "zephon_core/util/VersionedSettings.h"
 
-ChangedResourcesPrompt::~ChangedResourcesPrompt() = default;
-
 bool updateProjectResources(Archive::DatabaseId databaseId, const QString &workingFolder,
                             ChangedResourcesPrompt &prompt)
 {

@@ -24,40 +24,13 @@
 // Thread: GUI.
 
 #include "applications/lanterix/LanterixGlobal.h"
+#include "applications/lanterix/project/ChangedResourcesPrompt.h"
 #include "components/lx_engine/programming/TanselProjectResourceManager.h"
 #include "zephon_core/archive/ArchiveIds.h"
 
-#include <QtCore/QList>
-#include <QtCore/QSet>
 #include <QtCore/QString>
-#include <QtCore/QUuid>
-
-#include <vector>
 
 class VersionedSettings;
-
-// Asks the user which changed resources to reload.
-class LANTERIX_EXPORT ChangedResourcesPrompt
-{
-public:
-    struct Request
-    {
-        std::vector<ChangedResource> resources; // one row each, in order
-        QSet<QUuid> unticked;                   // rows shown unticked (sources never accepted)
-        qint32 choice = 0;                      // the update choice shown at first
-        bool confirmSources = false;            // rows stay pickable under choice 1 too
-    };
-    struct Answer
-    {
-        bool accepted = false;
-        qint32 choice = 0;        // the choice selected when accepted
-        QList<QUuid> unticked;    // the identities of the rows left unticked
-    };
-
-    virtual ~ChangedResourcesPrompt();
-    // Shows the request and waits for the user's answer.
-    virtual Answer ask(const Request &request) = 0;
-};
 
 // Runs inside the caller's open edit transaction of `databaseId` (the
 // project's resource manager, array 37 / 27, and its ProjectProperties must

@@ -6,7 +6,7 @@
 // Thread: GUI. Ownership: a plain object; the dialog lives for one ask().
 
 #include "applications/lanterix/LanterixGlobal.h"
-#include "applications/lanterix/project/ProjectResourceUpdate.h"
+#include "applications/lanterix/project/ChangedResourcesPrompt.h"
 
 class LANTERIX_EXPORT ChangedResourcesDialogPrompt : public ChangedResourcesPrompt
 {

@@ -134,6 +134,22 @@ protected:
         Archive::createObject(MediaClip::kArrayId, number, clip, m_db);
     }
 
+    // The user adds clip 2 from a file of this machine, "chosen.mov"; its
+    // resource identity.
+    QUuid addUsersClip()
+    {
+        const QString chosen = m_files.filePath(QStringLiteral("chosen.mov"));
+        writeFile(chosen, "the user's clip");
+        Archive::Transaction transaction(m_db);
+        auto manager = Archive::editObject<TanselProjectResourceManager>(TanselProjectResourceManager::kObjectNumber,
+                                                                          m_db);
+        const QUuid added = manager->addFile(chosen);
+        manager->setFileUsage(added, kResourceMediaClips, true);
+        addClip(2, added, chosen);
+        transaction.commit();
+        return added;
+    }
+
     // The project initialisation's resource step.
     void initialise(ChangedResourcesPrompt &prompt)
     {
@@ -153,6 +169,23 @@ protected:
             << m_messages.texts.join(u'\n').toStdString();
         EXPECT_TRUE(m_project.save(path, nullptr)) << m_project.errorText().toStdString();
         return containerListing(path);
+    }
+
+    // A per-controller save of the whole project with `selection`; its
+    // container listing.
+    QString upload(const ControllerSaveSelection &selection)
+    {
+        const QString path = m_files.filePath(QStringLiteral("upload.bin"));
+        {
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            ProgressHandler progress;
+            quint64 written = 0;
+            QString error;
+            EXPECT_TRUE(saveForController(m_project, selection, &file, nullptr, written, progress, &error))
+                << error.toStdString();
+        }
+        return containerListing(path, 0);
     }
 
     QString storedCopy(const QUuid &identity) const
@@ -225,18 +258,7 @@ TEST_F(OutsideResourceConsentTest, FilesAddedInTheSessionAreCopiedWithoutAsking)
 {
     ReloadEverything changed;
     initialise(changed);
-    const QString chosen = m_files.filePath(QStringLiteral("chosen.mov"));
-    writeFile(chosen, "the user's clip");
-    QUuid added;
-    {
-        Archive::Transaction transaction(m_db);
-        auto manager = Archive::editObject<TanselProjectResourceManager>(TanselProjectResourceManager::kObjectNumber,
-                                                                          m_db);
-        added = manager->addFile(chosen);
-        manager->setFileUsage(added, kResourceMediaClips, true);
-        addClip(2, added, chosen);
-        transaction.commit();
-    }
+    const QUuid added = addUsersClip();
 
     ScriptedOutsidePrompt prompt;
     const QString listing = save(&prompt);
@@ -273,17 +295,74 @@ TEST_F(OutsideResourceConsentTest, AnUploadLeavesOutWhatNobodyAllowedEvenWhenIts
     initialise(changed);
     ControllerSaveSelection selection = ControllerSaveSelection::wholeProject(kResourceMediaClips);
     selection.mustInclude = {m_fromFile};
-    const QString path = m_files.filePath(QStringLiteral("upload.bin"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ProgressHandler progress;
-        quint64 written = 0;
-        QString error;
-        ASSERT_TRUE(saveForController(m_project, selection, &file, nullptr, written, progress, &error))
-            << error.toStdString();
-    }
-    const QString listing = containerListing(path, 0);
+    const QString listing = upload(selection);
     EXPECT_TRUE(listing.contains(QStringLiteral("archive.qeva/"))) << listing.toStdString();
     EXPECT_FALSE(listing.contains(braced(m_fromFile))) << listing.toStdString();
+}
+
+TEST_F(OutsideResourceConsentTest, TheUsersOwnOutsideFilesStayUploadableAfterTheProjectIsReopened)
+{
+    ReloadEverything changed;
+    initialise(changed);
+    // Media clips are not stored in the project file: the user's clip stays
+    // outside after the save.
+    {
+        Archive::Transaction transaction(m_db);
+        Archive::editObject<ProjectProperties>(ProjectProperties::kObjectNumber, m_db)
+            ->setResourceMask(ProjectProperties::kDefaultResourceMask);
+        transaction.commit();
+    }
+    const QUuid added = addUsersClip();
+    ScriptedOutsidePrompt prompt;
+    (void)save(&prompt);
+    EXPECT_TRUE(prompt.requests.empty()) << "no kind stored in the file is outside";
+
+    // Reopened: the user's clip is theirs, the file's clip is still unreviewed.
+    initialise(changed);
+    const auto manager =
+        Archive::getObject<TanselProjectResourceManager>(TanselProjectResourceManager::kObjectNumber, m_db);
+    EXPECT_EQ(manager->unreviewed(), QSet<QUuid>{m_fromFile});
+    ControllerSaveSelection selection = ControllerSaveSelection::wholeProject(0);
+    selection.mustInclude = {added, m_fromFile};
+    const QString listing = upload(selection);
+    EXPECT_TRUE(listing.contains(braced(added) + QStringLiteral(".mov"))) << listing.toStdString();
+    EXPECT_FALSE(listing.contains(braced(m_fromFile))) << listing.toStdString();
+}
+
+TEST_F(OutsideResourceConsentTest, SaveAsAndArchiveAskBeforeCopyingToo)
+{
+    struct Case
+    {
+        const char *what;
+        ZephonApp::CommitType type;
+        quint32 mask;
+    };
+    const Case cases[] = {
+        {"save as", ZephonApp::SaveAsNew, ProjectProperties::kDefaultResourceMask | kResourceMediaClips},
+        {"archive: every kind, whatever the mask", ZephonApp::ArchiveCopy, ProjectProperties::kDefaultResourceMask},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            Archive::Transaction transaction(m_db);
+            Archive::editObject<ProjectProperties>(ProjectProperties::kObjectNumber, m_db)->setResourceMask(c.mask);
+            transaction.commit();
+        }
+        ReloadEverything changed;
+        initialise(changed);
+
+        ScriptedOutsidePrompt refusing;
+        m_messages.texts.clear();
+        const QString path = m_files.filePath(QStringLiteral("copy.ql2"));
+        ASSERT_TRUE(commitProjectForSave(c.type, path, m_project, m_project.folderPath(), m_messages,
+                                         {&refusing, &m_settings}))
+            << m_messages.texts.join(u'\n').toStdString();
+        ASSERT_TRUE(m_project.save(path, nullptr)) << m_project.errorText().toStdString();
+
+        ASSERT_EQ(refusing.requests.size(), 1u);
+        EXPECT_EQ(refusing.requests[0],
+                  (std::vector<OutsideResourcesPrompt::File>{{m_fromFile, m_secret, kResourceMediaClips}}));
+        EXPECT_FALSE(QFileInfo::exists(storedCopy(m_fromFile)));
+        EXPECT_FALSE(containerListing(path).contains(braced(m_fromFile)));
+    }
 }

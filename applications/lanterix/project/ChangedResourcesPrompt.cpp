@@ -1,0 +1,3 @@
+#include "applications/lanterix/project/ChangedResourcesPrompt.h"
+
+ChangedResourcesPrompt::~ChangedResourcesPrompt() = default;
