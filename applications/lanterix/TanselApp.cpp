@@ -46,6 +46,7 @@
 #include "os/DebugOutput.h"
 #include "os/Log.h"
 #include "os/LogFile.h"
+#include "os/ServiceStatusQuery.h"
 #include "os/SharedClientInfo.h"
 
 #include <QtCore/QDataStream>
@@ -145,7 +146,7 @@ TanselApp::TanselApp(int &argc, char **argv)
     // window exists before it is maximised and before the project opens.
     QCoreApplication::postEvent(this, new ApplicationLaunchedEvent, 1);
     if (!options.projectPath.isEmpty())
-        QCoreApplication::postEvent(this, new FileOpenedEvent(options.projectPath), 0);
+        QCoreApplication::postEvent(this, new FileOpenedEvent(projectPathToOpen(options.projectPath)), 0);
 
     openLogFile();
 }
@@ -164,6 +165,11 @@ TanselApp::~TanselApp()
     deleteCustomFixtureUrlHandler();
     m_changeSubscriptions.clear();
     m_engine.reset();
+}
+
+QString TanselApp::projectPathToOpen(const QString &commandLinePath)
+{
+    return commandLinePath.isEmpty() ? QString() : QFileInfo(commandLinePath).absoluteFilePath();
 }
 
 TanselApp *TanselApp::instance()
@@ -684,6 +690,5 @@ void TanselApp::timerEvent(QTimerEvent *event)
 bool TanselApp::isUsbEthServiceRunning()
 {
     constexpr int kServiceQueryTimeoutMs = 30000;
-    return TanselAppHooks::serviceQueryReportsRunning(QStringLiteral("sc.exe"), QLatin1String(kUsbEthServiceName),
-                                                      kServiceQueryTimeoutMs);
+    return ServiceStatusQuery(QLatin1String(kUsbEthServiceName)).isRunning(kServiceQueryTimeoutMs);
 }

@@ -39,6 +39,7 @@ class MessageHandler;
 class NodeKey;
 class Preferences;
 class QAction;
+class QMessageBox;
 class QWidget;
 class RebuildProgressAction;
 class SaveNotificationAction;
@@ -109,6 +110,16 @@ public:
     // Pre-release builds only: starts a new log file in the log folder.
     void openLogFile();
 
+    // The command line's project path as the file-opened event carries it:
+    // a relative path is made absolute against the current folder now,
+    // because the launch makes the program's folder current before the file
+    // opens; empty stays empty.
+    [[nodiscard]] static QString projectPathToOpen(const QString &commandLinePath);
+    // The message box of a start after the GPU plug-in crashed the previous
+    // one, over `parent` (may be null): its title and text translated in the
+    // plain object context, its informative text in this class's context.
+    [[nodiscard]] static std::unique_ptr<QMessageBox> gpuLoadFailureBox(QWidget *parent);
+
     // The search paths of applySearchPaths: ":" + developer theme, then
     // ":/" + theme, then ":/"; an empty name leaves its entry out.
     [[nodiscard]] static QStringList resourceSearchPaths(const QString &developerThemePath, const QString &theme);
@@ -157,9 +168,11 @@ public:
     // backup word ending (".archive") the frame gives saved copies;
     // "unnamed" (translated) when no file is open.
     [[nodiscard]] QString projectDisplayName() const;
-    // Saves the open project to its own file, reporting every failure
-    // through `handler` and asking nothing; false when no project with a
-    // file is open or the save failed (the file is then as it was).
+    // Saves the open project to its own file (before an upload), reporting
+    // every failure through `handler`; the only question asked is whether
+    // outside files the project names may be copied into it, as for any
+    // save. False when no project with a file is open or the save failed
+    // (the file is then as it was).
     bool saveOpenProject(MessageHandler &handler);
     // Asks for a layout background image over `parent`, starting in the
     // folder remembered as "File/LastLayoutBackground"; empty when cancelled.
@@ -308,7 +321,8 @@ private:
     // Called once by the application initialisation, after the engine was
     // filled and before any project opens; `engine` must outlive the list.
     void initialiseTransponders(TanselAppEngine *engine);
-    // The application's own actions (Help's tool tip, Reports).
+    // The application's own actions: Help's tool tip, Reports, Send
+    // Feedback, the "Saved" note and the rebuild indicator.
     void createApplicationActions();
     // The services the project hooks drive, and the tick timer's switches.
     ProjectServiceTargets projectServiceTargets();

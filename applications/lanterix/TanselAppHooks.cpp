@@ -20,7 +20,6 @@
 #include <QtCore/QDataStream>
 #include <QtCore/QDate>
 #include <QtCore/QLocale>
-#include <QtCore/QProcess>
 
 #include <vector>
 
@@ -125,23 +124,6 @@ Archive::DatabaseId createArchiveDatabase(const QString &targetFolder, const QUu
         }
         return Archive::kNoDatabase;
     }
-}
-
-bool serviceQueryReportsRunning(const QString &program, const QString &serviceName, int timeoutMs)
-{
-    QProcess query;
-    query.start(program, {QStringLiteral("query"), serviceName});
-    if (!query.waitForStarted(timeoutMs))
-        return false;
-    if (!query.waitForFinished(timeoutMs)) {
-        // What it printed so far still counts; the process does not outlive
-        // the question.
-        const QByteArray partial = query.readAllStandardOutput();
-        query.kill();
-        query.waitForFinished(1000);
-        return QString::fromLocal8Bit(partial).contains(QStringLiteral("RUNNING"));
-    }
-    return QString::fromLocal8Bit(query.readAllStandardOutput()).contains(QStringLiteral("RUNNING"));
 }
 
 } // namespace TanselAppHooks

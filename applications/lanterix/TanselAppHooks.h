@@ -58,11 +58,4 @@ LANTERIX_EXPORT void moveDatabase(const QString &targetFolder, const QUuid &uuid
                                                                         Archive::DatabaseId sourceId
                                                                         = Archive::kCurrentDatabase);
 
-// Whether the service query program `program` ("sc.exe" on the platform
-// that has it), run with "query" and `serviceName`, prints "RUNNING"
-// (case-sensitive) within `timeoutMs`; whatever it printed counts, also when
-// the wait ran out. A program that does not start yields false.
-[[nodiscard]] LANTERIX_EXPORT bool serviceQueryReportsRunning(const QString &program, const QString &serviceName,
-                                                              int timeoutMs);
-
 } // namespace TanselAppHooks

@@ -60,18 +60,23 @@ private:
 
 } // namespace
 
+std::unique_ptr<QMessageBox> TanselApp::gpuLoadFailureBox(QWidget *parent)
+{
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::Critical, QObject::tr("Application error"),
+        QObject::tr("The application previously failed to start due to an error attempting to load OpenCL drivers"),
+        QMessageBox::Ok, parent);
+    box->setInformativeText(tr("Check your graphics driver is up to date. OpenCL has been disabled. You can "
+                               "change this in Preferences under the Simulate tab."));
+    return box;
+}
+
 void TanselApp::initialiseApplication(ProgressHandler &progress)
 {
     InitialisationRange range(progress);
 
     if (m_gpuLoadFailed) {
-        QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("", "Application error"),
-                        QCoreApplication::translate("", "The application previously failed to start due to an "
-                                                        "error attempting to load OpenCL drivers"),
-                        QMessageBox::Ok, activeWindow());
-        box.setInformativeText(tr("Check your graphics driver is up to date. OpenCL has been disabled. You can "
-                                  "change this in Preferences under the Simulate tab."));
-        box.exec();
+        gpuLoadFailureBox(activeWindow())->exec();
         TanselPreferences::instance().setValue(TanselPreferences::kOpenClDisabled, true);
     }
 

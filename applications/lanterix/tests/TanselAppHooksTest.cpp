@@ -261,36 +261,3 @@ TEST_F(DatabaseHooks, ArchiveDatabaseFailureIsReported)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("keep me"));
 }
-
-TEST(ServiceQuery, RunningOnlyWhenThePrintedStatusSaysSo)
-{
-    const QString service = QStringLiteral("Quelby USB To Ethernet Bridge");
-    QTemporaryDir folder;
-    const auto script = [&](const char *name, const char *body) {
-        const QString path = folder.filePath(QLatin1String(name));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("#!/bin/sh\n") + body);
-        file.close();
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        return path;
-    };
-    struct Case
-    {
-        const char *name;
-        QString program;
-        bool running;
-    };
-    const Case cases[] = {
-        {"running", script("running", "echo \"SERVICE_NAME: $3\"; echo '        STATE              : 4  RUNNING'\n"),
-         true},
-        {"stopped", script("stopped", "echo '        STATE              : 1  STOPPED'\n"), false},
-        {"lower case is not the status", script("lower", "echo running\n"), false},
-        {"does not start", folder.filePath(QStringLiteral("no-such-program")), false},
-        {"printed, then hangs", script("hangs", "echo RUNNING; exec sleep 30\n"), true},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(TanselAppHooks::serviceQueryReportsRunning(c.program, service, 2000), c.running);
-    }
-}

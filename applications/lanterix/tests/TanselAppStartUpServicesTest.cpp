@@ -1,6 +1,7 @@
 // What the application initialisation hands to the services it sets up: the
 // live-video test pattern, the USB-to-Ethernet service flag and the built-in
-// gradient folder.
+// gradient folder; the notice of a GPU plug-in that crashed the previous start,
+// and the project path of the command line that the launch opens.
 
 #include "applications/lanterix/TanselApp.h"
 #include "applications/lanterix/TanselPreferences.h"
@@ -11,9 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSize>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTranslator>
+#include <QtWidgets/QMessageBox>
 
 #include <optional>
 #include <vector>
@@ -114,6 +120,51 @@ TEST(TanselAppStartUpServices, BuiltInGradientFolderNeedsAResourcesFolder)
 
     ASSERT_TRUE(QDir().mkpath(program + QStringLiteral("/resources")));
     EXPECT_EQ(TanselApp::builtInGradientFolder(program), program + QStringLiteral("/resources/gradient"));
+}
+
+// Marks every text with the context it was looked up in.
+class ContextMarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return QLatin1Char('[') + QLatin1String(context) + QLatin1Char(']') + QString::fromUtf8(sourceText);
+    }
+};
+
+TEST(TanselAppStartUpServices, GpuLoadFailureBoxTextsAndTheirContexts)
+{
+    ContextMarkingTranslator translator;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+
+    const std::unique_ptr<QMessageBox> box = TanselApp::gpuLoadFailureBox(nullptr);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("[QObject]Application error"));
+    EXPECT_EQ(box->text(), QStringLiteral("[QObject]The application previously failed to start due to an error "
+                                          "attempting to load OpenCL drivers"));
+    EXPECT_EQ(box->informativeText(),
+              QStringLiteral("[TanselApp]Check your graphics driver is up to date. OpenCL has been disabled. You "
+                             "can change this in Preferences under the Simulate tab."));
+    EXPECT_EQ(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+TEST(TanselAppStartUpServices, ARelativeProjectPathNamesAFileOfTheStartFolder)
+{
+    const QString before = QDir::currentPath();
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(before); });
+    QTemporaryDir start;
+    ASSERT_TRUE(QDir::setCurrent(start.path()));
+    const QString startFolder = QDir::currentPath();
+
+    const QString relative = TanselApp::projectPathToOpen(QStringLiteral("shows/hall.ql2"));
+    const QString absolute = TanselApp::projectPathToOpen(QStringLiteral("/srv/shows/hall.ql2"));
+    // The launch makes the program's folder current before the file opens.
+    ASSERT_TRUE(QDir::setCurrent(QCoreApplication::applicationDirPath()));
+
+    EXPECT_EQ(QFileInfo(relative).absoluteFilePath(), startFolder + QStringLiteral("/shows/hall.ql2"));
+    EXPECT_EQ(absolute, QStringLiteral("/srv/shows/hall.ql2"));
+    EXPECT_TRUE(TanselApp::projectPathToOpen(QString()).isEmpty()) << "no path: nothing to open";
 }
 
 TEST(TanselAppStartUpServices, PlaybackTestOptionsAreKeptForTheEngine)

@@ -20,10 +20,10 @@
 #include <QtCore/QStringList>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QMessageBox>
-#include <QtWidgets/QStyledItemDelegate>
 
 #include <functional>
 
+class FeedbackAttachmentsDelegate;
 class Mailgun;
 class QLabel;
 class QLineEdit;
@@ -32,29 +32,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QRegularExpressionValidator;
 class QStringListModel;
-
-// The rows of the attachment list: the path, elided in the middle, and a
-// remove button at the right end of the row.
-class LANTERIX_EXPORT FeedbackAttachmentsDelegate : public QStyledItemDelegate
-{
-    Q_OBJECT
-
-public:
-    explicit FeedbackAttachmentsDelegate(QObject *parent);
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    // A press in the remove button's square (19 x 19 at the right end of the
-    // row) emits buttonPressed and is consumed; every other event is left.
-    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
-                     const QModelIndex &index) override;
-
-Q_SIGNALS:
-    void buttonPressed(const QModelIndex &index);
-
-private:
-    QPixmap m_removeImage;
-};
 
 class LANTERIX_EXPORT FeedbackWidget : public QDialog
 {

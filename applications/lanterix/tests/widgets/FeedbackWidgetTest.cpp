@@ -1,18 +1,29 @@
 // The feedback dialog: its form, the address check that gates Send, the
-// attachment list, and what the user is told when a send is refused, fails on
-// the network or is accepted. Message boxes are replaced by a recorder; the
-// network failure is a real request to a local server that hangs up.
+// attachment list, what it sends and where, and what the user is told when a
+// send is refused, fails on the network or is accepted. Message boxes are
+// replaced by a recorder; the network failure is a real request to a local
+// server that hangs up, the accepted send a real request to a local HTTPS
+// server with a certificate made for the test.
 
+#include "applications/lanterix/widgets/FeedbackAttachmentsDelegate.h"
 #include "applications/lanterix/widgets/FeedbackWidget.h"
 #include "zephon_core/util/Mailgun.h"
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
 #include <QtCore/QStringListModel>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
+#include <QtNetwork/QSslCertificate>
+#include <QtNetwork/QSslConfiguration>
+#include <QtNetwork/QSslKey>
+#include <QtNetwork/QSslServer>
+#include <QtNetwork/QSslSocket>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
 #include <QtWidgets/QApplication>
@@ -24,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,6 +47,115 @@ struct Notice
     QMessageBox::Icon icon;
     QString title;
     QString text;
+};
+
+// An HTTPS stand-in for the mail API on 127.0.0.1: a certificate made for the
+// test, one request kept whole (head and body) and answered "200 OK".
+class OneRequestMailServer
+{
+public:
+    // False (with the reason) when the certificate cannot be made or the
+    // server cannot listen.
+    bool start(const QString &folder, QString *error)
+    {
+        m_certificatePath = folder + QStringLiteral("/cert.pem");
+        const QString keyPath = folder + QStringLiteral("/key.pem");
+        QProcess openssl;
+        openssl.setProcessChannelMode(QProcess::MergedChannels);
+        openssl.start(QStringLiteral("openssl"),
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-addext",
+                       "subjectAltName=IP:127.0.0.1", "-days", "2", "-keyout", keyPath, "-out", m_certificatePath});
+        if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0) {
+            *error = QString::fromLocal8Bit(openssl.readAll());
+            return false;
+        }
+        QFile keyFile(keyPath);
+        if (!keyFile.open(QIODevice::ReadOnly)) {
+            *error = keyFile.errorString();
+            return false;
+        }
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setLocalCertificateChain(QSslCertificate::fromPath(m_certificatePath));
+        configuration.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa));
+        configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+        m_server.setSslConfiguration(configuration);
+        QObject::connect(&m_server, &QTcpServer::pendingConnectionAvailable, [this] { accept(); });
+        if (!m_server.listen(QHostAddress::LocalHost)) {
+            *error = m_server.errorString();
+            return false;
+        }
+        return true;
+    }
+
+    QString apiHost() const { return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort()); }
+    QString certificatePath() const { return m_certificatePath; }
+    const QByteArray &head() const { return m_head; }
+    const QByteArray &body() const { return m_body; }
+
+    // The body's form parts as (name, value), in order; the file name of a
+    // file part is appended to its name after a slash.
+    std::vector<std::pair<QString, QByteArray>> formParts() const
+    {
+        std::vector<std::pair<QString, QByteArray>> parts;
+        const QRegularExpressionMatch boundary =
+            QRegularExpression(QStringLiteral("boundary=\"?([^\"\r\n;]+)")).match(QString::fromLatin1(m_head));
+        if (!boundary.hasMatch())
+            return parts;
+        const QByteArray separator = "--" + boundary.captured(1).toLatin1();
+        qsizetype at = m_body.indexOf(separator);
+        while (at >= 0) {
+            const qsizetype start = at + separator.size() + 2; // the line end after the separator
+            const qsizetype next = m_body.indexOf(separator, start);
+            if (next < 0)
+                break;
+            const QByteArray part = m_body.mid(start, next - start - 2); // without the line end before it
+            const qsizetype split = part.indexOf("\r\n\r\n");
+            const QString headers = QString::fromUtf8(part.left(split));
+            QString name = QRegularExpression(QStringLiteral("name=\"([^\"]*)\"")).match(headers).captured(1);
+            const QRegularExpressionMatch file =
+                QRegularExpression(QStringLiteral("filename=\"([^\"]*)\"")).match(headers);
+            if (file.hasMatch())
+                name += QLatin1Char('/') + file.captured(1);
+            parts.emplace_back(name, part.mid(split + 4));
+            at = next;
+        }
+        return parts;
+    }
+
+private:
+    void accept()
+    {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { read(socket); });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            read(socket);
+        }
+    }
+
+    void read(QTcpSocket *socket)
+    {
+        m_received += socket->readAll();
+        const qsizetype headEnd = m_received.indexOf("\r\n\r\n");
+        if (headEnd < 0 || !m_head.isEmpty())
+            return;
+        const QByteArray head = m_received.left(headEnd);
+        const QRegularExpressionMatch length =
+            QRegularExpression(QStringLiteral("(?i)content-length:\\s*(\\d+)")).match(QString::fromLatin1(head));
+        if (!length.hasMatch() || m_received.size() - headEnd - 4 < length.captured(1).toLongLong())
+            return;
+        m_head = head;
+        m_body = m_received.mid(headEnd + 4);
+        const QByteArray reply = "{\"message\":\"Queued. Thank you.\"}";
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
+                      + QByteArray::number(reply.size()) + "\r\n\r\n" + reply);
+        socket->disconnectFromHost();
+    }
+
+    QSslServer m_server;
+    QString m_certificatePath;
+    QByteArray m_received;
+    QByteArray m_head;
+    QByteArray m_body;
 };
 
 class FeedbackWidgetTest : public testing::Test
@@ -84,6 +205,22 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("log");
         return file.fileName();
+    }
+
+    // Runs the event loop until the dialog reports the send's result (at
+    // most 20 s, which only ends a hung wait).
+    void waitForNotice()
+    {
+        if (!m_notices.empty())
+            return;
+        QEventLoop loop;
+        m_loop = &loop;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+        guard.start(20000);
+        loop.exec();
+        m_loop = nullptr;
     }
 
     bool sendEnabled() const { return child<QPushButton>("sendButton")->isEnabled(); }
@@ -222,14 +359,7 @@ TEST_F(FeedbackWidgetTest, NetworkFailureIsReportedAndTheDialogStays)
 
     Q_EMIT child<QPushButton>("sendButton")->clicked();
     EXPECT_FALSE(sendEnabled()) << "one message at a time";
-    QEventLoop loop;
-    m_loop = &loop;
-    QTimer guard;  // ends a hung wait; not a timing check
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-    guard.start(20000);
-    loop.exec();
-    m_loop = nullptr;
+    waitForNotice();
 
     EXPECT_GE(connections, 1) << "the request reached the server";
     ASSERT_EQ(m_notices.size(), 1u);
@@ -238,6 +368,48 @@ TEST_F(FeedbackWidgetTest, NetworkFailureIsReportedAndTheDialogStays)
     EXPECT_TRUE(m_dialog->isVisible());
     EXPECT_TRUE(sendEnabled());
     EXPECT_EQ(m_dialog->attachments(), QStringList{log});
+}
+
+TEST_F(FeedbackWidgetTest, SendsTheFormToTheMailApiOfTheSendingDomain)
+{
+    OneRequestMailServer server;
+    QString error;
+    ASSERT_TRUE(server.start(m_files.path(), &error)) << error.toStdString();
+    // The sender is made at the first send and trusts what the default
+    // configuration trusts: here the test's certificate.
+    const QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration withTestCertificate = trusted;
+    withTestCertificate.setCaCertificates(QSslCertificate::fromPath(server.certificatePath()));
+    QSslConfiguration::setDefaultConfiguration(withTestCertificate);
+    const auto restoreTrust = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(trusted); });
+    {
+        QSettings settings;
+        settings.setValue(QLatin1String(FeedbackWidget::kSendingDomainSettingKey), QStringLiteral("mail.example.test"));
+        settings.setValue(QLatin1String(Mailgun::kApiKeySettingKey), QStringLiteral("key-test"));
+        settings.setValue(QLatin1String(Mailgun::kApiHostSettingKey), server.apiHost());
+    }
+    const QString log = makeFile("run.log");
+    m_dialog->addAttachment(log);
+    enterAddress(QStringLiteral("jo@example.com"));
+    child<QPlainTextEdit>("messageEdit")->setPlainText(QStringLiteral("The timeline is great."));
+    m_dialog->show();
+
+    Q_EMIT child<QPushButton>("sendButton")->clicked();
+    waitForNotice();
+
+    EXPECT_TRUE(server.head().startsWith("POST /v3/mail.example.test/messages HTTP/1.1\r\n")) << server.head().data();
+    const std::vector<std::pair<QString, QByteArray>> expected{
+        {QStringLiteral("from"), "jo@example.com"},
+        {QStringLiteral("to"), kSupport.toUtf8()},
+        {QStringLiteral("subject"), "Feedback on Lanterix 2"},
+        {QStringLiteral("text"), "The timeline is great."},
+        {QStringLiteral("attachment/run.log"), "log"},
+    };
+    EXPECT_EQ(server.formParts(), expected);
+    ASSERT_EQ(m_notices.size(), 1u);
+    EXPECT_EQ(m_notices[0].icon, QMessageBox::Information);
+    EXPECT_EQ(m_notices[0].text, QStringLiteral("Message sent ok"));
+    EXPECT_FALSE(m_dialog->isVisible()) << "an accepted message closes the dialog";
 }
 
 TEST_F(FeedbackWidgetTest, AcceptedMessageIsConfirmedAndClosesTheDialog)

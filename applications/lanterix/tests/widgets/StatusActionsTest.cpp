@@ -6,6 +6,7 @@
 #include "applications/lanterix/widgets/CloudLoginAction.h"
 #include "applications/lanterix/widgets/MainToolbar.h"
 #include "applications/lanterix/widgets/RebuildProgressAction.h"
+#include "applications/lanterix/widgets/RebuildProgressWidget.h"
 #include "applications/lanterix/widgets/SaveNotificationAction.h"
 #include "components/lx_engine/programming/presets/TimelineBuilder.h"
 
