@@ -244,6 +244,11 @@ bool makeProjectFile(TanselApp &app, const QString &path)
         return false;
     }
     s_projectObjects = storedObjectCount();
+    if (s_projectObjects < kTargetObjects) {
+        std::fprintf(stderr, "the site holds %u stored objects, fewer than %u\n", s_projectObjects, kTargetObjects);
+        app.closeProjectNow(nullptr);
+        return false;
+    }
     app.setProjectModified(true);
     const bool saved = app.saveProject();
     if (!saved)
@@ -267,6 +272,13 @@ void BM_OpenAndCloseProject(benchmark::State &state)
             break;
         }
         openedObjects = storedObjectCount();
+        if (openedObjects != s_projectObjects) {
+            state.SkipWithError(qPrintable(QStringLiteral("the opened project holds %1 stored objects, the saved one %2")
+                                               .arg(openedObjects)
+                                               .arg(s_projectObjects)));
+            app->closeProjectNow(nullptr);
+            break;
+        }
         // A project that the fix-ups changed is closed without saving, so
         // every round opens the same file.
         app->setProjectModified(false);
