@@ -79,6 +79,11 @@ public:
         int status = kRegisterUnreadable;
     };
 
+    ResourceManager() = default;
+    ResourceManager(const ResourceManager &) = default;
+    ResourceManager &operator=(const ResourceManager &) = default;
+    virtual ~ResourceManager() = default;
+
     struct ByUuid
     {
     };
@@ -179,9 +184,11 @@ public:
     // range of one step per file on `progress` (may be null), stopping after
     // the file during which its cancel flag was found set. A file that cannot
     // be added does not stop the others; the writer reports it at close().
-    void writeToArchive(FileArchive &writer, const QString &prefix, quint32 mask,
-                        const QSet<QUuid> &include, const QSet<QUuid> &nameOnly,
-                        ProgressHandler *progress) const;
+    // An owner that must keep some records out overrides this one, so that
+    // no caller holding the base can write them.
+    virtual void writeToArchive(FileArchive &writer, const QString &prefix, quint32 mask,
+                                const QSet<QUuid> &include, const QSet<QUuid> &nameOnly,
+                                ProgressHandler *progress) const;
     // As above, leaving out the records in `withheld` whatever `include`,
     // `nameOnly` and `mask` say.
     void writeToArchive(FileArchive &writer, const QString &prefix, quint32 mask,

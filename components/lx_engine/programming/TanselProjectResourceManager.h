@@ -142,9 +142,9 @@ public:
 
     // The base's writeToArchive, except that the withheld resources are left
     // out (each reported in the debug output): the container saves and the
-    // controller uploads go through this one. Hides the base's on purpose.
+    // controller uploads go through this one, also when they hold the base.
     void writeToArchive(FileArchive &writer, const QString &prefix, quint32 mask, const QSet<QUuid> &include,
-                        const QSet<QUuid> &nameOnly, ProgressHandler *progress) const;
+                        const QSet<QUuid> &nameOnly, ProgressHandler *progress) const override;
 
     std::unique_ptr<Archive::ObjectBase> clone() const override;
 

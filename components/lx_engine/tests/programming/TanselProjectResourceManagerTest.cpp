@@ -13,6 +13,7 @@
 #include "components/lx_engine/programming/ProjectProperties.h"
 
 #include "components/lx_engine/tests/programming/FixupTestDatabase.h"
+#include "zephon_core/io/FileArchive.h"
 
 #include <gtest/gtest.h>
 
@@ -354,6 +355,40 @@ TEST_F(ProjectResourceIndex, FollowsTheWorkingFolderWhenItMoves)
     TanselProjectResourceManager fresh;
     fresh.setProjectFolder(moved);
     EXPECT_TRUE(fresh.projectFolder().isEmpty());
+}
+
+TEST(ProjectResourceArchive, AnUnreviewedOutsideFileStaysOutEvenThroughTheBaseClass)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto outsideFile = [&](const char *name, const QByteArray &content) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return file.fileName();
+    };
+    TanselProjectResourceManager manager;
+    const QUuid fromElsewhere = manager.addFile(outsideFile("elsewhere.mov", "came with the project"));
+    const QUuid chosen = manager.addFile(outsideFile("chosen.mov", "the user's clip"));
+    manager.setFileUsage(fromElsewhere, kResourceMediaClips, true);
+    manager.setFileUsage(chosen, kResourceMediaClips, true);
+    manager.setUnreviewed({fromElsewhere});
+
+    const QString archivePath = folder.filePath(QStringLiteral("out.tgz"));
+    {
+        QFile file(archivePath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        FileArchive writer;
+        ASSERT_TRUE(writer.open(FileArchive::kWrite, &file, FileArchive::kGzipTar));
+        const ResourceManager &base = manager;
+        base.writeToArchive(writer, QStringLiteral("resources"), kResourceMediaClips, {}, {}, nullptr);
+        EXPECT_TRUE(writer.close());
+    }
+    QStringList names;
+    ASSERT_TRUE(FileArchive::listEntries(archivePath, names));
+    const QString listing = names.join(u'\n');
+    EXPECT_TRUE(listing.contains(chosen.toString(QUuid::WithBraces))) << listing.toStdString();
+    EXPECT_FALSE(listing.contains(fromElsewhere.toString(QUuid::WithBraces))) << listing.toStdString();
 }
 
 } // namespace
