@@ -206,7 +206,10 @@ TanselAppEngine::LibraryFolders TanselAppEngine::libraryFolders(const QString &a
     folders.user = userFolder;
     folders.downloads = localDataFolder + QStringLiteral("/downloads");
     folders.ioModulesSystem = applicationFolderPath(applicationFolder, QStringLiteral("system_library/io_modules"));
-    folders.ioModulesUser = userFolder + QStringLiteral("/IO Modules");
+    // Without a user library folder there is no user IO-module folder (never
+    // "/IO Modules" at the root of the file system).
+    if (!userFolder.isEmpty())
+        folders.ioModulesUser = userFolder + QStringLiteral("/IO Modules");
     folders.ioModulesDownloads = localDataFolder + QStringLiteral("/downloads/io_modules");
     return folders;
 }

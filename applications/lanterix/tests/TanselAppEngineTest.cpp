@@ -343,10 +343,11 @@ TEST(TanselAppEngineFolders, LibraryFoldersFollowTheApplicationFolder)
         SCOPED_TRACE(c.name);
         const auto folders = TanselAppEngine::libraryFolders(c.applicationFolder, QStringLiteral("/u"), QStringLiteral("/d"));
         EXPECT_EQ(folders.system, c.expectedSystem);
+        EXPECT_EQ(folders.ioModulesUser, QStringLiteral("/u/IO Modules"));
     }
 
     const auto folders = TanselAppEngine::libraryFolders(top + "/none/app", QString(), QStringLiteral("/local"));
-    EXPECT_EQ(folders.ioModulesUser, QStringLiteral("/IO Modules"));
+    EXPECT_TRUE(folders.ioModulesUser.isEmpty()) << "no IO-module folder at the root of the file system";
     EXPECT_EQ(folders.downloads, QStringLiteral("/local/downloads"));
     EXPECT_EQ(folders.ioModulesDownloads, QStringLiteral("/local/downloads/io_modules"));
     EXPECT_TRUE(folders.ioModulesSystem.isEmpty());
