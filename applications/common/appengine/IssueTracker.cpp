@@ -25,6 +25,13 @@ void IssueTracker::deactivateProject()
 {
     m_issues.clear();
     m_migrationReport.clear();
+    updateShowIssuesVisibility();
+}
+
+void IssueTracker::setOnlineLibraryError(int code)
+{
+    m_onlineLibraryError = code;
+    updateShowIssuesVisibility();
 }
 
 bool IssueTracker::hasSomethingToReport() const

@@ -43,9 +43,9 @@ public:
     bool usbEthServiceFlag() const { return m_usbEthServiceFlag; }
     void setUsbEthServiceFlag(bool flag) { m_usbEthServiceFlag = flag; }
     // The last error code of the online fixture library; kNoOnlineLibraryError
-    // until it reports one.
+    // until it reports one. Setting it re-evaluates the action's visibility.
     int onlineLibraryError() const { return m_onlineLibraryError; }
-    void setOnlineLibraryError(int code) { m_onlineLibraryError = code; }
+    void setOnlineLibraryError(int code);
 
     // Issues, the service flag or an online-library error.
     bool hasSomethingToReport() const;
@@ -66,7 +66,8 @@ public:
     // Activates for the open project and restarts its checks.
     void activateProject();
 
-    // Stops its timer, deactivates and clears its issues and caches.
+    // Stops its timer, deactivates and clears its issues and caches, then
+    // re-evaluates the action's visibility.
     void deactivateProject();
 
 Q_SIGNALS:

@@ -1,6 +1,6 @@
 #include "applications/lanterix/widgets/BrowserView.h"
 
-#include "applications/lanterix/widgets/BrowserModelProxy.h"
+#include "applications/lanterix/models/BrowserModelProxy.h"
 
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>

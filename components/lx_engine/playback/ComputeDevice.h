@@ -5,6 +5,11 @@
 // used), description text and version. The GPU plug-in fills it; the program
 // only reads it.
 //
+// Stand-in: the description text is handed in whole; the plug-in's own form
+// (info, and the vendor and device-type text the description is built from)
+// is not here yet, and nothing makes devices yet. The playback engine and the
+// GPU compute engine complete it.
+//
 // Thread: a value once made; read on any thread.
 
 #include "components/lx_engine/LxEngineGlobal.h"

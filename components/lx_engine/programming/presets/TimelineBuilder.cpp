@@ -56,10 +56,11 @@ void TimelineBuilder::stop()
 
 void TimelineBuilder::enqueueChanges(quint32 timeline, Timeline::ChangeSet &changes)
 {
-    if (timeline < kTimelineLimit && !changes.empty()) {
+    if (timeline < kTimelineLimit) {
         Record &record = state();
-        record.changes.emplace_back(timeline, changes);
-        ++record.generation;
+        if (!changes.empty())
+            record.changes.emplace_back(timeline, changes);
+        ++record.generation; // once per call below the limit, also for an empty set
     }
     changes.clear();
 }

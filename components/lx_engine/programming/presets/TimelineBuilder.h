@@ -101,7 +101,7 @@ public:
         int parkCount = 0;          // cancelOrPark(true)
         int sweepCount = 0;
         int waitCount = 0;
-        quint32 generation = 0;     // one per enqueue call that reached the queue
+        quint32 generation = 0;     // one per enqueueChanges call below timeline 1000
         // Every (timeline, codes) pair handed over, in the order received.
         std::vector<std::pair<quint32, Timeline::ChangeSet>> changes;
     };

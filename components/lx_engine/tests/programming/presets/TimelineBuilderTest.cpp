@@ -117,14 +117,15 @@ TEST_F(TimelineBuilderTest, BuildsAreHandedOverInTimelineOrderAndTheSetsEmptied)
         const char *name;
         TimelineBuilder::ChangeMap builds;
         std::vector<std::pair<quint32, Timeline::ChangeSet>> expected;
+        quint32 generations; // one per timeline below 1000, with codes or without
     };
     const std::vector<Case> cases{
         {"two timelines, key order", {{7, {0x20000064u}}, {2, {0x30000001u, 0x20000000u}}},
-         {{2, {0x20000000u, 0x30000001u}}, {7, {0x20000064u}}}},
-        {"empty sets queue nothing", {{3, {}}}, {}},
+         {{2, {0x20000000u, 0x30000001u}}, {7, {0x20000064u}}}, 2},
+        {"empty sets queue nothing", {{3, {}}}, {}, 1},
         {"timeline numbers from 1000 on queue nothing", {{999, {0x20000001u}}, {1000, {0x20000001u}},
                                                          {0xFFFFFFFFu, {0xFFFFFFFFu}}},
-         {{999, {0x20000001u}}}},
+         {{999, {0x20000001u}}}, 1},
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.name);
@@ -132,6 +133,7 @@ TEST_F(TimelineBuilderTest, BuildsAreHandedOverInTimelineOrderAndTheSetsEmptied)
         TimelineBuilder::ChangeMap builds = test.builds;
         TimelineBuilder::enqueueBuilds(builds);
         EXPECT_EQ(TimelineBuilder::record().changes, test.expected);
+        EXPECT_EQ(TimelineBuilder::record().generation, test.generations);
         for (const auto &[timeline, changes] : builds)
             EXPECT_TRUE(changes.empty()) << "timeline " << timeline;
 

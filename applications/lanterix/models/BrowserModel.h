@@ -3,19 +3,20 @@
 // The single, process-wide model behind every project browser: the rows of
 // the project's objects, computed on demand from the database.
 //
-// Stand-in: it lacks the row tree, the change tracking and the icons (reload
-// and reset only record whether it holds the project); it keeps the GUI features manager and the pixture-container map it
-// was made with. Its subsystem (project browser) completes it.
+// Stand-in: it lacks the row tree, the change tracking, flush and the icons
+// (reload and reset only record whether it holds the project); it keeps the
+// GUI features manager and the pixture-container map it was made with. Its
+// subsystem (project browser) completes it.
 //
 // Thread: GUI. One instance, made by create, alive until the process ends;
 // the two collaborators are borrowed and must outlive it.
 
 #include "applications/lanterix/LanterixGlobal.h"
+#include "applications/lanterix/models/PixtureContainerMap.h"
 
 #include <QtCore/QObject>
 
 class GuiFeaturesManager;
-#include "applications/lanterix/models/PixtureContainerMap.h"
 
 class LANTERIX_EXPORT BrowserModel : public QObject
 {

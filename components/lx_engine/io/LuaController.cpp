@@ -1,4 +1,4 @@
-#include "components/lx_engine/script/LuaController.h"
+#include "components/lx_engine/io/LuaController.h"
 
 LuaController &LuaController::instance()
 {

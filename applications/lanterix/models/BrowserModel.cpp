@@ -1,4 +1,4 @@
-#include "applications/lanterix/widgets/BrowserModel.h"
+#include "applications/lanterix/models/BrowserModel.h"
 
 namespace {
 BrowserModel *s_instance = nullptr;

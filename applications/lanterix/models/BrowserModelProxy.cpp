@@ -1,4 +1,4 @@
-#include "applications/lanterix/widgets/BrowserModelProxy.h"
+#include "applications/lanterix/models/BrowserModelProxy.h"
 
 BrowserModelProxy::BrowserModelProxy(int mode, GuiFeaturesManager &features, QObject *parent)
     : QSortFilterProxyModel(parent)

@@ -1,4 +1,4 @@
-#include "components/lx_engine/script/TriggerManager.h"
+#include "components/lx_engine/io/TriggerManager.h"
 
 TriggerManager &TriggerManager::instance()
 {
