@@ -174,16 +174,76 @@ QUrl onlineFixtureLibraryAddress()
 
 TanselAppEngine::TanselAppEngine() = default;
 
-// These go first: each may still reach other services while it is torn down.
-// The rest then go in the reverse of their declaration order.
 TanselAppEngine::~TanselAppEngine()
 {
+    releaseServices();
+}
+
+void TanselAppEngine::releaseServices()
+{
+    // These go first: each may still reach other services while it is torn
+    // down.
     issueTracker.reset();
     layoutManager.reset();
     simulationController.reset();
     triggerActionTypeModel.reset();
     triggerConditionTypeModel.reset();
     triggerTypeModel.reset();
+    // The rest in the reverse of their declaration order, the order of the
+    // members' own destruction.
+    universeProtocolControllerModel.reset();
+    universeModel.reset();
+    timelinePainter.reset();
+    timeZoneModel.reset();
+    goboLibrary.reset();
+    selectedPixturePropertyModel.reset();
+    selectedFixturePropertyModel.reset();
+    timelineCustomPropertiesModel.reset();
+    staticSceneCustomPropertiesModel.reset();
+    layoutCustomPropertiesModel.reset();
+    fixtureCustomPropertiesModel.reset();
+    sceneModel.reset();
+    sceneEditor.reset();
+    recentFixtureLibraryModel.reset();
+    rdmMonitor.reset();
+    planPixtureGeometryCache.reset();
+    planFixtureGeometryCache.reset();
+    planFeedback.reset();
+    planContentTargetGeometryCache.reset();
+    planAdjustmentGeometryCache.reset();
+    pixtureContainerMap.reset();
+    outputLiveManager.reset();
+    outputDriverTypeModel.reset();
+    onlineFixtureLibrary.reset();
+    onlineCloudProviderLibrary.reset();
+    nonLocalControllerAddressModel.reset();
+    nodeController.reset();
+    networkModel.reset();
+    mediaMetaDataProvider.reset();
+    mediaClipModel.reset();
+    kinetPowerSupplyModel.reset();
+    planSceneRegistry.reset();
+    kinetPowerSupplyLibrary.reset();
+    ioModuleLibrary.reset();
+    interfaceManager.reset();
+    guiFeaturesManager.reset();
+    fixtureToolTipGenerator.reset();
+    fixtureLibrary.reset();
+    dmxRecordingModel.reset();
+    discoveredKinetPowerSupplies.reset();
+    daliPortModel.reset();
+    daliEditor.reset();
+    daliController.reset();
+    customPresetModel.reset();
+    controllerUniverseData.reset();
+    colourTagModel.reset();
+    cloudDeviceDiscovery.reset();
+    cloudConnection.reset();
+    clipboard.reset();
+    cityModel.reset();
+    browserRowHeight.reset();
+    addFixtureTool.reset();
+    initialised = false;
 }
 
 QString TanselAppEngine::applicationFolderPath(const QString &applicationFolder, const QString &name)
@@ -223,6 +283,9 @@ void TanselAppEngine::fill(TanselApp *application, const QString &userLibraryFol
 
 void TanselAppEngine::fill(TanselApp *application, const LibraryFolders &folders)
 {
+    // Services are given each other at construction: replacing them one by
+    // one would delete a service while the old ones given it still use it.
+    releaseServices();
     browserRowHeight = std::make_unique<BrowserRowHeight>();
     mediaMetaDataProvider = std::make_unique<MediaMetaDataProvider>();
     mediaClipModel = std::make_unique<MediaClipModel>(

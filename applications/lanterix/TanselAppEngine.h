@@ -10,9 +10,8 @@
 //
 // Members are public and declared in a fixed order: fill builds each
 // service only after every service it is given, and destruction (see the
-// destructor) relies on the declaration order. Every owning member deletes
-// what it held when it is replaced, so filling twice replaces each service,
-// deleting the old one as its successor is set. Callers get plain pointers
+// destructor) relies on the declaration order. Filling again first releases
+// every service as the destructor does, then builds them anew. Callers get plain pointers
 // to services the engine keeps owning, and the shared pointer of the scene
 // editor.
 //
@@ -337,6 +336,10 @@ private:
         std::function<void()> run;
     };
     void runSteps(ProgressHandler *progress, std::vector<Step> steps);
+    // Deletes every service in the destruction order: those that reach
+    // others while torn down first, then the rest in the reverse of their
+    // declaration order. Leaves the engine empty and not initialised.
+    void releaseServices();
 
     StepObserver m_stepObserver;
 

@@ -73,7 +73,13 @@ FeedbackWidget::FeedbackWidget(const QString &productName, const QString &suppor
             &FeedbackWidget::removeAttachment);
 }
 
-FeedbackWidget::~FeedbackWidget() = default;
+FeedbackWidget::~FeedbackWidget()
+{
+    // Hiding the dialog while QWidget tears it down takes the focus from the
+    // address field, whose editingFinished would then call into this object
+    // after its own members are gone.
+    disconnect(m_emailAddressEdit, nullptr, this, nullptr);
+}
 
 void FeedbackWidget::buildForm()
 {
