@@ -33,14 +33,6 @@ Archive::ObjectRef recordAddress()
     return Archive::ObjectRef(kUsageArray, ControllerUsage::kKind);
 }
 
-void logRefusedTake(const char *what, quint32 number, qint32 owner, TakeOutcome outcome)
-{
-    if (outcome == TakeOutcome::AlreadyTaken)
-        debugPrintf("Usage tracker: %s number %u (owner %d) is taken twice\n", what, number, owner);
-    else if (outcome == TakeOutcome::OutOfRange)
-        debugPrintf("Usage tracker: %s number %u (owner %d) is out of range\n", what, number, owner);
-}
-
 // Calls visit(bus) for each existing pass-through bus of the controller,
 // in ascending object number, read committed.
 template <class Visit>

@@ -37,33 +37,6 @@ namespace Feature = GuiFeatureNumber;
 constexpr Archive::ArrayId kRemoteDeviceArray = 20;
 constexpr Archive::ArrayId kPixtureGroupArray = 44;
 
-// Erases `key` from `map` when its value is `object`.
-template <class Map>
-void eraseOwned(Map &map, const typename Map::key_type &key, qint32 object)
-{
-    const auto found = map.find(key);
-    if (found != map.end() && found->second == object)
-        map.erase(found);
-}
-
-void logRefusedTake(const char *what, quint32 number, qint32 owner, TakeOutcome outcome)
-{
-    if (outcome == TakeOutcome::AlreadyTaken)
-        debugPrintf("Usage tracker: %s number %u of owner %d is taken twice\n", what, number, owner);
-    else if (outcome == TakeOutcome::OutOfRange)
-        debugPrintf("Usage tracker: %s number %u of owner %d is out of range\n", what, number, owner);
-}
-
-// Drops the clear bits at the end of a growable set, so that it has the
-// size a rebuild gives it (the highest set bit plus one).
-void trimClearTail(UsageBitset &bits)
-{
-    std::size_t size = bits.size();
-    while (size > 0 && !bits.test(size - 1))
-        --size;
-    bits.resize(size);
-}
-
 // ---- Remote devices: the steps that depend on the type ----
 
 void countRemoteDeviceType(quint8 type, bool add)
@@ -174,13 +147,10 @@ void removeRemoteDevice(const RemoteDevice &device)
         const auto key = std::make_pair(type, device.number());
         const auto found = copy->deviceNumberIndex.find(key);
         if (found != copy->deviceNumberIndex.end() && found->second == object) {
-            const qint32 survivor = survivingObject<RemoteDevice>(object, false, [&key](const RemoteDevice &other) {
-                return other.type() == key.first && other.number() == key.second;
-            });
-            if (survivor == -1)
-                copy->deviceNumberIndex.erase(found);
-            else
-                found->second = survivor;
+            eraseOrPass(copy->deviceNumberIndex, found,
+                        survivingObject<RemoteDevice>(object, false, [&key](const RemoteDevice &other) {
+                            return other.type() == key.first && other.number() == key.second;
+                        }));
         }
     }
     removeRemoteDeviceController(object, device.controller());
@@ -206,7 +176,7 @@ void removeRemoteDevice(const RemoteDevice &device)
     if (isTouchPanel(type)) {
         const qint32 setting = device.panelObject();
         if (setting != -1)
-            eraseOwned(copy->devicesBySetting, setting, object);
+            eraseEntryNaming(copy->devicesBySetting, setting, object);
     } else if (isTouchStation(type)) {
         auto &sets = copy->touchDevicesByInterface;
         for (auto entry = sets.begin(); entry != sets.end();) {
@@ -243,14 +213,10 @@ void removeThirdPartyDevice(const ThirdPartyDevice &device)
     if (const Archive::ObjectPtr<ThirdPartyDeviceUsage> copy = editRecord<ThirdPartyDeviceUsage>()) {
         const auto found = copy->deviceNumberIndex.find({type, quint16(device.key().number)});
         if (found != copy->deviceNumberIndex.end() && found->second == object) {
-            const qint32 survivor
-                = survivingObject<ThirdPartyDevice>(object, false, [&device](const ThirdPartyDevice &other) {
-                      return other.key().type == device.key().type && other.key().number == device.key().number;
-                  });
-            if (survivor == -1)
-                copy->deviceNumberIndex.erase(found);
-            else
-                found->second = survivor;
+            eraseOrPass(copy->deviceNumberIndex, found,
+                        survivingObject<ThirdPartyDevice>(object, false, [&device](const ThirdPartyDevice &other) {
+                            return other.key().type == device.key().type && other.key().number == device.key().number;
+                        }));
         }
     }
     removeThirdPartyDeviceController(object, device.controllerId());
@@ -354,11 +320,7 @@ void eraseOrRepoint(const UniverseUsage &usage, Map &map, const typename Map::ke
     const auto found = map.find(key);
     if (found == map.end() || found->second != removed)
         return;
-    const qint32 survivor = survivingUniverse(usage, owner, removed, false, matches);
-    if (survivor == -1)
-        map.erase(found);
-    else
-        found->second = survivor;
+    eraseOrPass(map, found, survivingUniverse(usage, owner, removed, false, matches));
 }
 
 // Removal of the unicast addresses of `removed`: an address whose entry it
@@ -371,13 +333,10 @@ void removeUniverseUnicastAddresses(UniverseUsage &usage, const Universe &remove
         const auto found = usage.universesByUnicastAddress.find(address);
         if (address == 0 || found == usage.universesByUnicastAddress.end() || found->second != object)
             continue;
-        const qint32 survivor = survivingUniverse(usage, kAnyOwner, object, true, [address](const Universe &other) {
-            return other.unicastAddresses().contains(address);
-        });
-        if (survivor == -1)
-            usage.universesByUnicastAddress.erase(found);
-        else
-            found->second = survivor;
+        eraseOrPass(usage.universesByUnicastAddress, found,
+                    survivingUniverse(usage, kAnyOwner, object, true, [address](const Universe &other) {
+                        return other.unicastAddresses().contains(address);
+                    }));
     }
 }
 

@@ -1,16 +1,8 @@
 #include "components/lx_engine/appengine/FixtureModelIndex.h"
 
-namespace UsageTracker {
+#include "components/lx_engine/appengine/UsageIndexPrimitives.h"
 
-namespace {
-template <class View, class Key>
-void eraseIfNaming(View &view, const Key &key, qint32 libraryKey)
-{
-    const auto found = view.find(key);
-    if (found != view.end() && found->second == libraryKey)
-        view.erase(found);
-}
-} // namespace
+namespace UsageTracker {
 
 void FixtureModelIndex::insert(const Entry &entry)
 {
@@ -26,8 +18,8 @@ bool FixtureModelIndex::eraseKey(qint32 libraryKey)
     const auto found = m_byKey.find(libraryKey);
     if (found == m_byKey.end())
         return false;
-    eraseIfNaming(m_byUuid, found->second.uuid, libraryKey);
-    eraseIfNaming(m_byObject, found->second.objectNumber, libraryKey);
+    eraseEntryNaming(m_byUuid, found->second.uuid, libraryKey);
+    eraseEntryNaming(m_byObject, found->second.objectNumber, libraryKey);
     m_byKey.erase(found);
     return true;
 }

@@ -58,9 +58,7 @@ void updateOwnedEntry(Map &map, const Key &key, qint32 object, bool add)
         map.try_emplace(key, object);
         return;
     }
-    const auto found = map.find(key);
-    if (found != map.end() && found->second == object)
-        map.erase(found);
+    eraseEntryNaming(map, key, object);
 }
 
 template <class Record>
@@ -194,15 +192,8 @@ void addRemoteDeviceReference(quint16 deviceType, Archive::ArrayId userArray, qi
 
 void removeRemoteDeviceReference(quint16 deviceType, Archive::ArrayId userArray, qint32 user)
 {
-    const Archive::ObjectPtr<RemoteDeviceUsage> copy = editRecord<RemoteDeviceUsage>();
-    if (!copy)
-        return;
-    const auto found = copy->deviceTypeUsers.find({deviceType, userArray});
-    if (found == copy->deviceTypeUsers.end())
-        return;
-    found->second.erase(quint32(user));
-    if (found->second.empty())
-        copy->deviceTypeUsers.erase(found);
+    if (const Archive::ObjectPtr<RemoteDeviceUsage> copy = editRecord<RemoteDeviceUsage>())
+        updateSetEntry(copy->deviceTypeUsers, {deviceType, userArray}, quint32(user), false);
 }
 
 // ---- Key indexes ----
@@ -358,15 +349,8 @@ void addControlName(qint32 configuration, const QString &name, qint32 control)
 
 void removeControlName(qint32 configuration, const QString &name, qint32 control)
 {
-    const Archive::ObjectPtr<InterfaceControlUsage> copy = editRecord<InterfaceControlUsage>();
-    if (!copy)
-        return;
-    const auto found = copy->duzirireByKey.find({configuration, name});
-    if (found == copy->duzirireByKey.end())
-        return;
-    found->second.erase(quint32(control));
-    if (found->second.empty())
-        copy->duzirireByKey.erase(found);
+    if (const Archive::ObjectPtr<InterfaceControlUsage> copy = editRecord<InterfaceControlUsage>())
+        updateSetEntry(copy->duzirireByKey, {configuration, name}, quint32(control), false);
 }
 
 void addIrSlot(qint32 configuration, quint8 irSlot, qint32 control, qint32 part)
@@ -423,16 +407,6 @@ void removeBackgroundElementOwner(qint32 element)
 // ---- Pixture-group membership ----
 
 namespace {
-
-// Drops the clear bits at the end of a growable set, so that it has the
-// size a rebuild gives it (the highest set bit plus one).
-void trimClearTail(UsageBitset &bits)
-{
-    std::size_t size = bits.size();
-    while (size > 0 && !bits.test(size - 1))
-        --size;
-    bits.resize(size);
-}
 
 void updateMember(PixtureGroupUsage &usage, quint32 packedKey, qint32 group, bool add)
 {

@@ -23,6 +23,14 @@ void clearBit(UsageBitset &bits, std::size_t index)
         bits.reset(index);
 }
 
+void trimClearTail(UsageBitset &bits)
+{
+    std::size_t size = bits.size();
+    while (size > 0 && !bits.test(size - 1))
+        --size;
+    bits.resize(size);
+}
+
 UsageBitset makeBitset(std::size_t size)
 {
     return UsageBitset(size);

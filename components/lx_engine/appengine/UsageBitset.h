@@ -25,6 +25,10 @@ LX_ENGINE_EXPORT bool setBit(UsageBitset &bits, std::size_t index, std::size_t l
 // Clears bit `index`; nothing for an index at or beyond the end.
 LX_ENGINE_EXPORT void clearBit(UsageBitset &bits, std::size_t index);
 
+// Drops the clear bits at the end of a growable set, so that it has the
+// size a rebuild gives it (the highest set bit plus one; 0 when none is set).
+LX_ENGINE_EXPORT void trimClearTail(UsageBitset &bits);
+
 // A new set of `size` clear bits.
 LX_ENGINE_EXPORT UsageBitset makeBitset(std::size_t size);
 

@@ -30,20 +30,6 @@ void purgeSerialEntries(SerialIndex &index, qint32 object, qint32 replication)
     }
 }
 
-void updateSetEntry(SetMap &map, quint32 key, quint32 number, bool add)
-{
-    if (add) {
-        map[key].insert(number);
-        return;
-    }
-    const auto found = map.find(key);
-    if (found == map.end())
-        return;
-    found->second.erase(number);
-    if (found->second.empty())
-        map.erase(found);
-}
-
 qint32 nextByUserNumber(qint32 object, const TwoWayNumberIndex &index)
 {
     const auto &byNumber = index.bySecond();

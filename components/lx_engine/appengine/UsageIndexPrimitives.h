@@ -2,8 +2,9 @@
 
 // Operations shared by the recurring containers of the usage records: the
 // serial index (lookup of a device by identity, purge of one object's
-// entries), set maps, stepping through a two-way number index in user-number
-// order, and the exact lookup by universe address. None keeps state; each
+// entries), maps of sets, entries that only the object they name removes,
+// stepping through a two-way number index in user-number order, and the
+// exact lookup by universe address. None keeps state; each
 // works on one container of one record.
 //
 // Thread: the container's owner's. The record-level serial operations read
@@ -57,7 +58,44 @@ void purgeSerialIndex(const Archive::ObjectRef &address, qint32 object, qint32 r
 
 // Adds `number` to the set under `key` (making the key) or removes it
 // (erasing the key when its set empties; a missing key stays missing).
-LX_ENGINE_EXPORT void updateSetEntry(SetMap &map, quint32 key, quint32 number, bool add);
+// `Map` maps any key to an ObjectNumberSet (SetMap, UsersMap, ...).
+template <class Map>
+void updateSetEntry(Map &map, const typename Map::key_type &key, quint32 number, bool add)
+{
+    if (add) {
+        map[key].insert(number);
+        return;
+    }
+    const auto found = map.find(key);
+    if (found == map.end())
+        return;
+    found->second.erase(number);
+    if (found->second.empty())
+        map.erase(found);
+}
+
+// Erases the entry of `key` when its value is `value` (an entry that names
+// another object stays); true when erased.
+template <class Map>
+bool eraseEntryNaming(Map &map, const typename Map::key_type &key, const typename Map::mapped_type &value)
+{
+    const auto found = map.find(key);
+    if (found == map.end() || !(found->second == value))
+        return false;
+    map.erase(found);
+    return true;
+}
+
+// Passes the entry at `found` to `survivor`, or erases it when there is no
+// survivor (-1).
+template <class Map>
+void eraseOrPass(Map &map, typename Map::iterator found, qint32 survivor)
+{
+    if (survivor == -1)
+        map.erase(found);
+    else
+        found->second = survivor;
+}
 
 // The object after (before) `object` in user-number order, wrapping at the
 // end; `object` itself when it is the only one. From -1: the object with the

@@ -27,6 +27,7 @@
 #include "components/lx_engine/appengine/UsageBitset.h"
 #include "components/lx_engine/appengine/UsageTracker.h"
 #include "components/lx_engine/appengine/UsageUpdates.h"
+#include "components/lx_engine/appengine/UsersMapRecords.h"
 #include "components/lx_engine/interface/InterfaceConfiguration.h"
 #include "components/lx_engine/output/Controller.h"
 #include "components/lx_engine/output/DmxRecording.h"
@@ -104,33 +105,13 @@ UsersMapRef usersMapOf(View view)
     return read ? UsersMapRef{read, &read->users} : UsersMapRef();
 }
 
-// Null users for an array without a users map.
+// Null users for an array without a users map. The playback groups' users
+// are read committed.
 UsersMapRef usersMap(qint32 usedArray)
 {
-    switch (usedArray) {
-    case 5:
-        return usersMapOf<GroupUsage>(View::InContext);
-    case 6:
-        return usersMapOf<StaticSceneUsage>(View::InContext);
-    case 12:
-        return usersMapOf<DaliInterfaceUsage>(View::InContext);
-    case 14:
-        return usersMapOf<TimelineUsage>(View::InContext);
-    case 16:
-        return usersMapOf<TriggerUsage>(View::InContext);
-    case 29:
-        return usersMapOf<TriggerScriptUsage>(View::InContext);
-    case 34:
-        return usersMapOf<FixtureModelUsage>(View::InContext);
-    case 40:
-        return usersMapOf<IoModuleUsage>(View::InContext);
-    case 41:
-        return usersMapOf<IoMInstanceUsage>(View::InContext);
-    case kPlaybackGroupArray:
-        return usersMapOf<PlaybackGroupUsage>(View::Committed);
-    default:
-        return UsersMapRef();
-    }
+    const View view = usedArray == kPlaybackGroupArray ? View::Committed : View::InContext;
+    return withUsersRecord(usedArray,
+                           [view](auto record) { return usersMapOf<typename decltype(record)::type>(view); });
 }
 
 // The element map of `object` in one of TimelineUsage's maps by object.

@@ -120,19 +120,8 @@ void takeStoredNumber(const char *what, Archive::ArrayId array, qint32 object, q
                       qint32 owner)
 {
     // 0 is "no number": always taken, never a duplicate worth reporting.
-    if (number == 0)
-        return;
-    switch (takeNumber(array, number, moveHint, owner)) {
-    case TakeOutcome::AlreadyTaken:
-        debugPrintf("Usage tracker: %s %d: user number %u is taken already; not counted\n", what, object, number);
-        break;
-    case TakeOutcome::OutOfRange:
-        debugPrintf("Usage tracker: %s %d: user number %u is out of range; not taken\n", what, object, number);
-        break;
-    case TakeOutcome::Taken:
-    case TakeOutcome::NoPool:
-        break;
-    }
+    if (number != 0)
+        logRefusedTake(what, number, object, takeNumber(array, number, moveHint, owner));
 }
 
 // The number pool that `pools` holds for `owner`, made with `capacity` when
@@ -143,18 +132,9 @@ NumberPool &poolOf(NumberPoolsByOwner &pools, qint32 owner, quint32 capacity)
 }
 
 // The same rule for a pool held in a record member.
-void takeInPool(const char *what, NumberPool &pool, qint32 object, quint32 number, bool moveHint)
+void takeStoredNumber(const char *what, NumberPool &pool, qint32 object, quint32 number, bool moveHint)
 {
-    switch (pool.take(number, moveHint)) {
-    case NumberPool::TakeResult::Taken:
-        break;
-    case NumberPool::TakeResult::AlreadyTaken:
-        debugPrintf("Usage tracker: %s %d: user number %u is taken already; not counted\n", what, object, number);
-        break;
-    case NumberPool::TakeResult::OutOfRange:
-        debugPrintf("Usage tracker: %s %d: user number %u is out of range; not taken\n", what, object, number);
-        break;
-    }
+    logRefusedTake(what, number, object, takeInPool(pool, number, moveHint));
 }
 
 // One more than the highest of the numbers `numberOf` gives for the objects
@@ -347,9 +327,9 @@ void registerCompositions()
         const qint32 controller = composition.controller();
         if (const quint32 number = composition.number(); number != 0 && controller != -1) {
             if (const Archive::ObjectPtr<CompositionUsage> copy = editRecord<CompositionUsage>())
-                takeInPool("composition", poolOf(copy->compositionNumbersByController, controller,
-                                                 kNumberPoolCapacity),
-                           x, number, true);
+                takeStoredNumber("composition",
+                                 poolOf(copy->compositionNumbersByController, controller, kNumberPoolCapacity), x,
+                                 number, true);
         }
         updateCompositionController(x, controller, true);
         updateCompositionTargetFeatures(composition, true);
@@ -366,9 +346,9 @@ void registerAdjustments()
         const qint32 composition = adjustment.controller();
         if (const quint32 number = adjustment.number(); number != 0 && composition != -1) {
             if (const Archive::ObjectPtr<AdjustmentUsage> copy = editRecord<AdjustmentUsage>())
-                takeInPool("adjustment", poolOf(copy->adjustmentNumbersByComposition, composition,
-                                                kNumberPoolCapacity),
-                           a, number, false);
+                takeStoredNumber("adjustment",
+                                 poolOf(copy->adjustmentNumbersByComposition, composition, kNumberPoolCapacity), a,
+                                 number, false);
         }
         updateAdjustmentComposition(a, composition, true);
     });
@@ -904,9 +884,9 @@ void registerInterfacePages()
         const qint32 configuration = objectField(page.configurationId());
         if (configuration != -1) {
             if (const Archive::ObjectPtr<InterfaceControlUsage> copy = editRecord<InterfaceControlUsage>())
-                takeInPool("interface page",
-                           poolOf(copy->pageNumbersByInterface, configuration, kNumberPoolCapacity), p,
-                           page.identity().number(), false);
+                takeStoredNumber("interface page",
+                                 poolOf(copy->pageNumbersByInterface, configuration, kNumberPoolCapacity), p,
+                                 page.identity().number(), false);
         }
         if (const qint32 link = objectField(page.pageSwitcherId()); link != -1)
             updatePageLink(link, p, true);
@@ -926,8 +906,8 @@ void registerPageSwitchers()
         if (owner == -1)
             return;
         if (const Archive::ObjectPtr<InterfaceControlUsage> copy = editRecord<InterfaceControlUsage>())
-            takeInPool("page switcher", poolOf(copy->switcherNumbersByOwner, owner, kNumberPoolCapacity),
-                       switcher.objectId(), switcher.identity().number(), false);
+            takeStoredNumber("page switcher", poolOf(copy->switcherNumbersByOwner, owner, kNumberPoolCapacity),
+                             switcher.objectId(), switcher.identity().number(), false);
     });
 }
 

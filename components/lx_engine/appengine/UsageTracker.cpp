@@ -36,6 +36,7 @@
 #include "components/lx_engine/appengine/TriggerScriptUsage.h"
 #include "components/lx_engine/appengine/TriggerUsage.h"
 #include "components/lx_engine/appengine/UniverseUsage.h"
+#include "os/DebugOutput.h"
 
 #include <type_traits>
 
@@ -237,21 +238,31 @@ quint32 takeNextFreeNumber(Archive::ArrayId array, qint32 owner)
 TakeOutcome takeNumber(Archive::ArrayId array, quint32 number, bool moveHint, qint32 owner)
 {
     NumberPool *pool = editableNumberPool(array, owner);
-    TakeOutcome outcome = TakeOutcome::NoPool;
-    if (pool) {
-        switch (pool->take(number, moveHint)) {
-        case NumberPool::TakeResult::Taken:
-            outcome = TakeOutcome::Taken;
-            break;
-        case NumberPool::TakeResult::AlreadyTaken:
-            outcome = TakeOutcome::AlreadyTaken;
-            break;
-        case NumberPool::TakeResult::OutOfRange:
-            return TakeOutcome::OutOfRange;
-        }
-    }
-    recordUserNumber(array, owner, number);
+    const TakeOutcome outcome = pool ? takeInPool(*pool, number, moveHint) : TakeOutcome::NoPool;
+    if (outcome != TakeOutcome::OutOfRange)
+        recordUserNumber(array, owner, number);
     return outcome;
+}
+
+TakeOutcome takeInPool(NumberPool &pool, quint32 number, bool moveHint)
+{
+    switch (pool.take(number, moveHint)) {
+    case NumberPool::TakeResult::Taken:
+        return TakeOutcome::Taken;
+    case NumberPool::TakeResult::AlreadyTaken:
+        return TakeOutcome::AlreadyTaken;
+    case NumberPool::TakeResult::OutOfRange:
+        break;
+    }
+    return TakeOutcome::OutOfRange;
+}
+
+void logRefusedTake(const char *what, quint32 number, qint32 object, TakeOutcome outcome)
+{
+    if (outcome == TakeOutcome::AlreadyTaken)
+        debugPrintf("Usage tracker: %s %d: user number %u is taken already; not counted\n", what, object, number);
+    else if (outcome == TakeOutcome::OutOfRange)
+        debugPrintf("Usage tracker: %s %d: user number %u is out of range; not taken\n", what, object, number);
 }
 
 void releaseNumber(Archive::ArrayId array, quint32 number, qint32 owner)

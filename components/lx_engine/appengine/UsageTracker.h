@@ -147,6 +147,16 @@ LX_ENGINE_EXPORT quint32 takeNextFreeNumber(Archive::ArrayId array, qint32 owner
 // is recorded (recordUserNumber) unless it is out of range.
 LX_ENGINE_EXPORT TakeOutcome takeNumber(Archive::ArrayId array, quint32 number, bool moveHint, qint32 owner);
 
+// The same take in a pool the caller holds (Taken, AlreadyTaken or
+// OutOfRange); nothing is recorded.
+LX_ENGINE_EXPORT TakeOutcome takeInPool(NumberPool &pool, quint32 number, bool moveHint);
+
+// Logs a take that counted nothing (AlreadyTaken, OutOfRange) of user number
+// `number` for `object` (the numbered object, or the pool's owner), named
+// `what`; the other outcomes log nothing. The take goes on: callers rebuild
+// from project data that may hold duplicates.
+LX_ENGINE_EXPORT void logRefusedTake(const char *what, quint32 number, qint32 object, TakeOutcome outcome);
+
 // Frees `number` in the editable pool (nothing when it is free already or
 // there is no pool) and, for arrays 2, 48 and 50, forgets the numbered
 // object `owner` in the record's two-way number index.

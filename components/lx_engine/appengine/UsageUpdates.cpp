@@ -24,8 +24,10 @@
 #include "components/lx_engine/appengine/TriggerScriptUsage.h"
 #include "components/lx_engine/appengine/TriggerUsage.h"
 #include "components/lx_engine/appengine/UsageBitset.h"
+#include "components/lx_engine/appengine/UsageIndexPrimitives.h"
 #include "components/lx_engine/appengine/UsageQueries.h"
 #include "components/lx_engine/appengine/UsageTracker.h"
+#include "components/lx_engine/appengine/UsersMapRecords.h"
 #include "components/lx_engine/output/DmxRecording.h"
 #include "components/lx_engine/output/Fixture.h"
 #include "components/lx_engine/output/FixtureModel.h"
@@ -40,6 +42,7 @@
 #include "zephon_core/archive/ObjectAccess.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace UsageTracker {
 
@@ -56,56 +59,20 @@ constexpr Archive::ArrayId kSceneArray = 48;
 constexpr qint32 kModelTypeNine = 9;
 
 // Adds or removes one user in a users map; the key goes with its last user.
-void updateUsersMap(UsersMap &users, qint32 usedObject, qint32 userArray, qint32 user, bool add)
-{
-    const UsersKey key(usedObject, userArray);
-    if (add) {
-        users[key].insert(quint32(user));
-        return;
-    }
-    const auto found = users.find(key);
-    if (found == users.end())
-        return;
-    found->second.erase(quint32(user));
-    if (found->second.empty())
-        users.erase(found);
-}
-
 template <class Record>
 void updateUsersOf(qint32 usedObject, qint32 userArray, qint32 user, bool add)
 {
     if (const Archive::ObjectPtr<Record> copy = editRecord<Record>())
-        updateUsersMap(copy->users, usedObject, userArray, user, add);
+        updateSetEntry(copy->users, UsersKey(usedObject, userArray), quint32(user), add);
 }
 
 void updateUsage(qint32 usedArray, qint32 usedObject, qint32 userArray, qint32 user, bool add)
 {
     if (usedObject == -1 || user == -1)
         return;
-    switch (usedArray) {
-    case 5:
-        return updateUsersOf<GroupUsage>(usedObject, userArray, user, add);
-    case 6:
-        return updateUsersOf<StaticSceneUsage>(usedObject, userArray, user, add);
-    case 12:
-        return updateUsersOf<DaliInterfaceUsage>(usedObject, userArray, user, add);
-    case 14:
-        return updateUsersOf<TimelineUsage>(usedObject, userArray, user, add);
-    case 16:
-        return updateUsersOf<TriggerUsage>(usedObject, userArray, user, add);
-    case 29:
-        return updateUsersOf<TriggerScriptUsage>(usedObject, userArray, user, add);
-    case 34:
-        return updateUsersOf<FixtureModelUsage>(usedObject, userArray, user, add);
-    case 40:
-        return updateUsersOf<IoModuleUsage>(usedObject, userArray, user, add);
-    case 41:
-        return updateUsersOf<IoMInstanceUsage>(usedObject, userArray, user, add);
-    case 54:
-        return updateUsersOf<PlaybackGroupUsage>(usedObject, userArray, user, add);
-    default:
-        return;
-    }
+    withUsersRecord(usedArray, [&](auto record) {
+        updateUsersOf<typename decltype(record)::type>(usedObject, userArray, user, add);
+    });
 }
 
 // Sets `object`'s bit in the bitset under `key`, made empty on first use.
@@ -155,14 +122,6 @@ void updateSpaceMember(qint32 space, Archive::ArrayId array, qint32 object, bool
         copy->spaceMembers.erase(found);
 }
 
-void logRefusedNumber(const char *what, quint32 number, qint32 object, TakeOutcome outcome)
-{
-    if (outcome == TakeOutcome::OutOfRange)
-        debugPrintf("Usage tracker: %s number %u of object %d is out of range\n", what, number, int(object));
-    else if (outcome == TakeOutcome::AlreadyTaken)
-        debugPrintf("Usage tracker: %s number %u of object %d is taken already\n", what, number, int(object));
-}
-
 // The controller that carries a DALI interface owned by `owner`: the
 // controller itself, or the one a remote device is attached to (read in
 // the calling thread's view); -1 when there is none.
@@ -196,7 +155,10 @@ qint32 takeCounter(qint32 Record::*counter)
     const Archive::ObjectPtr<Record> copy = editRecord<Record>();
     if (!copy)
         return 0;
-    return (copy.get()->*counter)++;
+    qint32 &next = copy.get()->*counter;
+    if (next == std::numeric_limits<qint32>::max())
+        return 0;
+    return next++;
 }
 
 qint32 nextAfter(qint32 largest)
@@ -227,7 +189,7 @@ void addFixture(const Fixture &fixture)
         return;
     const quint32 number = fixture.number();
     // takeNumber records (fixture, number) in fixtureNumberIndex itself.
-    logRefusedNumber("fixture", number, object, takeNumber(kFixtureArray, number, true, object));
+    logRefusedTake("fixture", number, object, takeNumber(kFixtureArray, number, true, object));
 
     if (const Archive::ObjectPtr<FixtureUsage> copy = editRecord<FixtureUsage>()) {
         // A UID another fixture lists already keeps that fixture: the
@@ -291,12 +253,7 @@ void removeFixtureInstance(qint32 instance, qint32 fixture, qint32 space)
     if (instance == -1)
         return;
     if (const Archive::ObjectPtr<FixtureInstanceUsage> copy = editRecord<FixtureInstanceUsage>()) {
-        const auto owned = copy->instancesByFixture.find(fixture);
-        if (owned != copy->instancesByFixture.end()) {
-            owned->second.erase(quint32(instance));
-            if (owned->second.empty())
-                copy->instancesByFixture.erase(owned);
-        }
+        updateSetEntry(copy->instancesByFixture, fixture, quint32(instance), false);
         // An instance is under one layout at most; look in all of them.
         for (auto it = copy->instancesByLayout.begin(); it != copy->instancesByLayout.end();) {
             clearBit(it->second, std::size_t(instance));
@@ -492,20 +449,6 @@ void removeDaliInterfaceAssignment(qint32 interface)
 
 // ---- Layouts ----
 
-namespace {
-
-// Erases `found` or, with a survivor, passes the entry to it.
-template <class Map>
-void eraseOrPass(Map &map, typename Map::iterator found, qint32 survivor)
-{
-    if (survivor == -1)
-        map.erase(found);
-    else
-        found->second = survivor;
-}
-
-} // namespace
-
 void addLayout(qint32 layout, qint32 space, bool controllerLayout)
 {
     if (layout == -1 || controllerLayout)
@@ -677,7 +620,7 @@ void registerTag(qint32 tag, qint32 tagSet, quint32 userNumber, qint32 weekdays)
         }
     }
     if (hasPool)
-        logRefusedNumber("tag", userNumber, tag, takeNumber(kTagArray, userNumber, false, tagSet));
+        logRefusedTake("tag", userNumber, tag, takeNumber(kTagArray, userNumber, false, tagSet));
 }
 
 void registerDaliInterfaces(const std::vector<quint32> &userNumbers)

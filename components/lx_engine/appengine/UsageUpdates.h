@@ -258,7 +258,9 @@ LX_ENGINE_EXPORT void registerLayouts(const std::vector<LayoutRegistration> &lay
 
 // ---- Next-number counters ----
 
-// Each returns the record's counter and stores it plus one.
+// Each returns the record's counter and stores it plus one; 0, with nothing
+// stored, when the record is absent or the counter has reached the largest
+// qint32 (a number read from the project may put it there).
 LX_ENGINE_EXPORT qint32 takeNextDaliInterfaceNumber();
 LX_ENGINE_EXPORT qint32 takeNextFontNumber();
 LX_ENGINE_EXPORT qint32 takeNextInterfaceNumber();

@@ -29,29 +29,6 @@ namespace {
 
 using Db = UsageProjectTestDatabase;
 
-std::set<quint32> bitsOf(const UsageBitset &bits)
-{
-    std::set<quint32> result;
-    for (auto bit = bits.find_first(); bit != UsageBitset::npos; bit = bits.find_next(bit))
-        result.insert(quint32(bit));
-    return result;
-}
-
-UsageBitset bitsetWith(std::initializer_list<std::size_t> members, std::size_t size = 64)
-{
-    UsageBitset bits = makeBitset(size);
-    for (const std::size_t member : members)
-        bits.set(member);
-    return bits;
-}
-
-void commitEdit(const std::function<void()> &edit)
-{
-    Archive::Transaction transaction;
-    edit();
-    transaction.commit();
-}
-
 constexpr quint8 typeOf(char letter)
 {
     return quint8(100 + (letter - 'd'));

@@ -8,9 +8,7 @@
 // after an edit.
 
 #include "components/lx_engine/appengine/UsageTracker.h"
-#include "zephon_core/archive/ArrayInfo.h"
-#include "zephon_core/archive/DatabaseRegistry.h"
-#include "zephon_core/archive/FormatInfo.h"
+#include "components/lx_engine/tests/appengine/UsageTestDatabase.h"
 #include "zephon_core/archive/ObjectAccess.h"
 #include "zephon_core/archive/ObjectEdit.h"
 #include "zephon_core/archive/ObjectPtr.h"
@@ -18,41 +16,11 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <functional>
 
 class UsageProjectDatabase : public ::testing::Test
 {
 protected:
-    UsageProjectDatabase()
-        : m_previous(Archive::currentDatabaseId())
-    {
-        using Archive::ArrayInfo;
-        static const std::array<ArrayInfo, 11> table{{
-            {UsageTracker::kUsageArray, ArrayInfo::kTransientBinary, QStringLiteral("usage_tracker"),
-             UsageTracker::kUsageArraySlots},
-            {1, ArrayInfo::kBinaryForm, QStringLiteral("functions"), 0},
-            {19, ArrayInfo::kBinaryForm, QStringLiteral("controllers"), 0},
-            {20, ArrayInfo::kBinaryForm, QStringLiteral("remote_devices"), 0},
-            {30, ArrayInfo::kBinaryForm, QStringLiteral("universes"), 0},
-            {34, ArrayInfo::kBinaryForm, QStringLiteral("models"), 0},
-            {38, ArrayInfo::kBinaryForm, QStringLiteral("pixture_containers"), 0},
-            {44, ArrayInfo::kBinaryForm, QStringLiteral("pixture_groups"), 0},
-            {57, ArrayInfo::kBinaryForm, QStringLiteral("buses"), 0},
-            {58, ArrayInfo::kBinaryForm, QStringLiteral("third_party_devices"), 0},
-            {Archive::kNoArray, 0, QString(), 0},
-        }};
-        m_db = Archive::createDatabase(Archive::FormatInfo(), table);
-        Archive::setCurrentDatabase(m_db);
-        edit([] { UsageTracker::ensureUsageObjects(); });
-    }
-    ~UsageProjectDatabase() override
-    {
-        Archive::closeDatabase(m_db);
-        if (m_previous != Archive::kNoDatabase)
-            Archive::setCurrentDatabase(m_previous);
-    }
-
     // Runs `body` in a transaction of the current database and commits it.
     static void edit(const std::function<void()> &body)
     {
@@ -84,6 +52,16 @@ protected:
     }
 
 private:
-    Archive::DatabaseId m_previous;
-    Archive::DatabaseId m_db = Archive::kNoDatabase;
+    static constexpr quint32 kBinary = Archive::ArrayInfo::kBinaryForm;
+    UsageTestDatabase m_database{{
+        {1, kBinary, QStringLiteral("functions"), 0},
+        {19, kBinary, QStringLiteral("controllers"), 0},
+        {20, kBinary, QStringLiteral("remote_devices"), 0},
+        {30, kBinary, QStringLiteral("universes"), 0},
+        {34, kBinary, QStringLiteral("models"), 0},
+        {38, kBinary, QStringLiteral("pixture_containers"), 0},
+        {44, kBinary, QStringLiteral("pixture_groups"), 0},
+        {57, kBinary, QStringLiteral("buses"), 0},
+        {58, kBinary, QStringLiteral("third_party_devices"), 0},
+    }};
 };

@@ -6,55 +6,38 @@
 // supplies, interface configurations, universes, spaces, DMX recordings,
 // pass-through buses and other makers' devices). The database is current
 // for the helper's lifetime. add() places an object under a chosen number;
-// call it inside an open Archive::Transaction.
+// call it inside an open Archive::Transaction. Beside it, the small helpers
+// the query and look-up tests share.
 
-#include "components/lx_engine/appengine/UsageTracker.h"
-#include "zephon_core/archive/ArrayInfo.h"
-#include "zephon_core/archive/DatabaseRegistry.h"
-#include "zephon_core/archive/FormatInfo.h"
+#include "components/lx_engine/appengine/UsageBitset.h"
+#include "components/lx_engine/tests/appengine/UsageTestDatabase.h"
 #include "zephon_core/archive/ObjectEdit.h"
 #include "zephon_core/archive/ObjectPtr.h"
 #include "zephon_core/archive/Transaction.h"
 
-#include <array>
-#include <memory>
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <set>
 
-class UsageProjectTestDatabase
+class UsageProjectTestDatabase : public UsageTestDatabase
 {
 public:
     UsageProjectTestDatabase()
-        : m_previous(Archive::currentDatabaseId())
+        : UsageTestDatabase({
+              {4, kFlags, QStringLiteral("instances"), 0},
+              {19, kFlags, QStringLiteral("controllers"), 0},
+              {20, kFlags, QStringLiteral("remote_devices"), 0},
+              {21, kFlags, QStringLiteral("kinet"), 0},
+              {22, kFlags, QStringLiteral("interfaces"), 0},
+              {30, kFlags, QStringLiteral("universes"), 0},
+              {45, kFlags, QStringLiteral("spaces"), 0},
+              {55, kFlags, QStringLiteral("recordings"), 0},
+              {57, kFlags, QStringLiteral("buses"), 0},
+              {58, kFlags, QStringLiteral("third_party"), 0},
+          })
     {
-        using Archive::ArrayInfo;
-        constexpr quint32 kFlags = ArrayInfo::kTransientBinary;
-        static const std::array<ArrayInfo, 12> table{{
-            {UsageTracker::kUsageArray, kFlags, QStringLiteral("usage_tracker"), UsageTracker::kUsageArraySlots},
-            {4, kFlags, QStringLiteral("instances"), 0},
-            {19, kFlags, QStringLiteral("controllers"), 0},
-            {20, kFlags, QStringLiteral("remote_devices"), 0},
-            {21, kFlags, QStringLiteral("kinet"), 0},
-            {22, kFlags, QStringLiteral("interfaces"), 0},
-            {30, kFlags, QStringLiteral("universes"), 0},
-            {45, kFlags, QStringLiteral("spaces"), 0},
-            {55, kFlags, QStringLiteral("recordings"), 0},
-            {57, kFlags, QStringLiteral("buses"), 0},
-            {58, kFlags, QStringLiteral("third_party"), 0},
-            {Archive::kNoArray, 0, QString(), 0},
-        }};
-        m_db = Archive::createDatabase(Archive::FormatInfo(), table);
-        Archive::setCurrentDatabase(m_db);
-        Archive::Transaction transaction;
-        UsageTracker::ensureUsageObjects();
-        transaction.commit();
     }
-    ~UsageProjectTestDatabase()
-    {
-        Archive::closeDatabase(m_db);
-        if (m_previous != Archive::kNoDatabase)
-            Archive::setCurrentDatabase(m_previous);
-    }
-    UsageProjectTestDatabase(const UsageProjectTestDatabase &) = delete;
-    UsageProjectTestDatabase &operator=(const UsageProjectTestDatabase &) = delete;
 
     // Adds `object` as number `id` of its class's array in the open
     // transaction; returns the writable pointer for further setup.
@@ -67,6 +50,31 @@ public:
     }
 
 private:
-    Archive::DatabaseId m_previous;
-    Archive::DatabaseId m_db = Archive::kNoDatabase;
+    static constexpr quint32 kFlags = Archive::ArrayInfo::kTransientBinary;
 };
+
+// The set bits of a bitset, ascending.
+inline std::set<quint32> bitsOf(const UsageTracker::UsageBitset &bits)
+{
+    std::set<quint32> result;
+    for (auto bit = bits.find_first(); bit != UsageTracker::UsageBitset::npos; bit = bits.find_next(bit))
+        result.insert(quint32(bit));
+    return result;
+}
+
+// A set of `size` bits with `members` set.
+inline UsageTracker::UsageBitset bitsetWith(std::initializer_list<std::size_t> members, std::size_t size = 64)
+{
+    UsageTracker::UsageBitset bits = UsageTracker::makeBitset(size);
+    for (const std::size_t member : members)
+        bits.set(member);
+    return bits;
+}
+
+// Commits one edit of the records.
+inline void commitEdit(const std::function<void()> &edit)
+{
+    Archive::Transaction transaction;
+    edit();
+    transaction.commit();
+}

@@ -48,31 +48,6 @@ namespace {
 using Set = ObjectNumberSet;
 using Db = UsageProjectTestDatabase;
 
-// The set bits of a bitset, ascending.
-std::set<quint32> bitsOf(const UsageBitset &bits)
-{
-    std::set<quint32> result;
-    for (auto bit = bits.find_first(); bit != UsageBitset::npos; bit = bits.find_next(bit))
-        result.insert(quint32(bit));
-    return result;
-}
-
-UsageBitset bitsetWith(std::initializer_list<std::size_t> members, std::size_t size = 64)
-{
-    UsageBitset bits = makeBitset(size);
-    for (const std::size_t member : members)
-        bits.set(member);
-    return bits;
-}
-
-// Commits one edit of the records.
-void commitEdit(const std::function<void()> &edit)
-{
-    Archive::Transaction transaction;
-    edit();
-    transaction.commit();
-}
-
 // Nothing recorded: the handle shows an empty instance that no record owns.
 // (Each shared library holds its own copy of the empty instance, so the
 // address is not compared.)

@@ -2,10 +2,10 @@
 
 // Test helper: a current database holding the usage tracker's array (37,
 // "usage_tracker", 41 slots, transient) with every usage record committed,
-// as an opened project has it. The database made current for the helper's
-// lifetime; the one current before is current again afterwards. Open an
-// Archive::Transaction after constructing it to call the tracker's writing
-// operations.
+// as an opened project has it, plus any project arrays a test reads objects
+// from. The database made current for the helper's lifetime; the one current
+// before is current again afterwards. Open an Archive::Transaction after
+// constructing it to call the tracker's writing operations.
 
 #include "components/lx_engine/appengine/UsageTracker.h"
 #include "zephon_core/archive/ArrayInfo.h"
@@ -13,21 +13,26 @@
 #include "zephon_core/archive/FormatInfo.h"
 #include "zephon_core/archive/Transaction.h"
 
-#include <array>
+#include <initializer_list>
+#include <vector>
 
 class UsageTestDatabase
 {
 public:
     // `withRecords` false leaves array 37 empty.
     explicit UsageTestDatabase(bool withRecords = true)
+        : UsageTestDatabase({}, withRecords)
+    {
+    }
+    // The usage array and `projectArrays` (without the closing kNoArray row).
+    explicit UsageTestDatabase(std::initializer_list<Archive::ArrayInfo> projectArrays, bool withRecords = true)
         : m_previous(Archive::currentDatabaseId())
     {
         using Archive::ArrayInfo;
-        static const std::array<ArrayInfo, 2> table{{
-            {UsageTracker::kUsageArray, ArrayInfo::kTransientBinary, QStringLiteral("usage_tracker"),
-             UsageTracker::kUsageArraySlots},
-            {Archive::kNoArray, 0, QString(), 0},
-        }};
+        std::vector<ArrayInfo> table{{UsageTracker::kUsageArray, ArrayInfo::kTransientBinary,
+                                      QStringLiteral("usage_tracker"), UsageTracker::kUsageArraySlots}};
+        table.insert(table.end(), projectArrays);
+        table.push_back({Archive::kNoArray, 0, QString(), 0});
         m_db = Archive::createDatabase(Archive::FormatInfo(), table);
         Archive::setCurrentDatabase(m_db);
         if (withRecords) {

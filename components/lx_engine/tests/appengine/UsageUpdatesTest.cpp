@@ -436,6 +436,19 @@ TEST_F(UsageUpdatesTest, RebuildRegistrationSteps)
     EXPECT_TRUE(stateOf<SpaceUsage>().spaceMembers[3][48].test(12));
 }
 
+// The largest user number a project can hold leaves the counter at the
+// largest qint32: a take then answers "none" instead of running past it.
+TEST_F(UsageUpdatesTest, CounterAtTheTopOfTheRangeAnswersNone)
+{
+    Archive::Transaction transaction;
+    UsageTracker::registerDaliInterfaces({0xFFFFFFFEu});
+    EXPECT_EQ(UsageTracker::takeNextDaliInterfaceNumber(), 0);
+    EXPECT_EQ(UsageTracker::takeNextDaliInterfaceNumber(), 0);
+    UsageTracker::registerDaliInterfaces({0x7FFFFFFDu});
+    EXPECT_EQ(UsageTracker::takeNextDaliInterfaceNumber(), 0x7FFFFFFE);
+    EXPECT_EQ(UsageTracker::takeNextDaliInterfaceNumber(), 0);
+}
+
 TEST_F(UsageUpdatesTest, CountersAndWritesNeedATransaction)
 {
     {

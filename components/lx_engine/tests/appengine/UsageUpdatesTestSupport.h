@@ -9,46 +9,25 @@
 #include "components/lx_engine/appengine/UsageTracker.h"
 #include "components/lx_engine/output/FixtureModel.h"
 #include "components/lx_engine/output/RemoteDevice.h"
+#include "components/lx_engine/tests/appengine/UsageTestDatabase.h"
 #include "zephon_core/archive/ArchiveException.h"
-#include "zephon_core/archive/ArrayInfo.h"
-#include "zephon_core/archive/DatabaseRegistry.h"
-#include "zephon_core/archive/FormatInfo.h"
 #include "zephon_core/archive/ObjectPtr.h"
 #include "zephon_core/archive/Transaction.h"
 
-#include <array>
 #include <functional>
 
 namespace UsageUpdatesTestSupport {
 
-class UpdateTestDatabase
+class UpdateTestDatabase : public UsageTestDatabase
 {
 public:
     UpdateTestDatabase()
-        : m_previous(Archive::currentDatabaseId())
+        : UsageTestDatabase({
+              {RemoteDevice::kArrayId, Archive::ArrayInfo::kBinaryForm, QStringLiteral("remote_devices"), 0},
+              {FixtureModel::kArrayId, Archive::ArrayInfo::kBinaryForm, QStringLiteral("fixture_models"), 0},
+          })
     {
-        using Archive::ArrayInfo;
-        static const std::array<ArrayInfo, 4> table{{
-            {UsageTracker::kUsageArray, ArrayInfo::kTransientBinary, QStringLiteral("usage_tracker"),
-             UsageTracker::kUsageArraySlots},
-            {RemoteDevice::kArrayId, ArrayInfo::kBinaryForm, QStringLiteral("remote_devices"), 0},
-            {FixtureModel::kArrayId, ArrayInfo::kBinaryForm, QStringLiteral("fixture_models"), 0},
-            {Archive::kNoArray, 0, QString(), 0},
-        }};
-        m_db = Archive::createDatabase(Archive::FormatInfo(), table);
-        Archive::setCurrentDatabase(m_db);
-        Archive::Transaction transaction;
-        UsageTracker::ensureUsageObjects();
-        transaction.commit();
     }
-    ~UpdateTestDatabase()
-    {
-        Archive::closeDatabase(m_db);
-        if (m_previous != Archive::kNoDatabase)
-            Archive::setCurrentDatabase(m_previous);
-    }
-    UpdateTestDatabase(const UpdateTestDatabase &) = delete;
-    UpdateTestDatabase &operator=(const UpdateTestDatabase &) = delete;
 
     // Commits `object` under `id` in its array.
     template <class T>
@@ -58,10 +37,6 @@ public:
         Archive::createObject(T::kArrayId, id, Archive::ObjectPtr<T>::make(object));
         transaction.commit();
     }
-
-private:
-    Archive::DatabaseId m_previous;
-    Archive::DatabaseId m_db = Archive::kNoDatabase;
 };
 
 // A copy of the record's state in the calling thread's view.
