@@ -14,6 +14,8 @@
 #include "zephon_core/archive/ObjectEdit.h"
 #include "zephon_core/archive/ObjectPtr.h"
 
+#include <QtCore/QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 #include <map>
@@ -307,10 +309,11 @@ void fixupColourFunctions(quint16 storedVersion, Archive::DatabaseId databaseId,
     if (!hueElement && !whiteElement)
         return;
 
-    prompts.showCritical(QStringLiteral("Unsupported fixture types"),
-                         QStringLiteral("This project contains fixture types that have changed during beta testing "
-                                        "and may now not work correctly.\nPlease contact support if you need to "
-                                        "continue using this project."));
+    prompts.showCritical(QCoreApplication::translate("LoadFixups", "Unsupported fixture types"),
+                         QCoreApplication::translate("LoadFixups",
+                                                     "This project contains fixture types that have changed during "
+                                                     "beta testing and may now not work correctly.\nPlease contact "
+                                                     "support if you need to continue using this project."));
 
     std::vector<quint32> needed;
     if (hueElement)

@@ -55,8 +55,6 @@ constexpr quint16 kControllerOptionVersion = 608;
 
 constexpr Archive::ObjectId kObsoleteGroup = 4;
 constexpr Archive::ObjectId kIoModuleManagerState = 10;
-// The mode byte of a fixture without a mode.
-constexpr quint8 kNoMode = 255;
 // Content targets 2 to 7: the additional outputs of a video controller.
 constexpr quint8 kFirstAdditionalTarget = 2;
 constexpr quint8 kLastAdditionalTarget = 7;
@@ -204,7 +202,7 @@ void collectFixturesWithMode(quint16 storedVersion, Archive::DatabaseId database
         return;
     Archive::ArrayIterator<Fixture> fixtures = Archive::arrayIteratorInContext(Fixture::kArrayId, databaseId);
     while (fixtures.next()) {
-        if (fixtures->daliColourKind() == kNoMode)
+        if (!fixtures->isDali()) // the mode byte is the DALI colour kind
             continue;
         const Archive::ObjectId number = fixtures.current()->objectId();
         if (number < fixturesWithMode.size())

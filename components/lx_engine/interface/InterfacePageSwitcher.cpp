@@ -1,7 +1,7 @@
 #include "components/lx_engine/interface/InterfacePageSwitcher.h"
 
 #include "components/lx_engine/interface/AbstractInterfaceRenderer.h"
-#include "components/lx_engine/interface/InterfaceTheme.h"
+#include "components/lx_engine/output/CheckThemeValue.h"
 #include "components/lx_engine/output/DeviceTypeCatalogue.h"
 #include "zephon_core/archive/ArchiveValueTypes.h"
 #include "zephon_core/archive/InStream.h"
@@ -39,24 +39,15 @@ Gradient defaultBackground()
     return gradient;
 }
 
-// The theme rule for one property: nothing without a new default; the new
-// default when there was no old theme, or when the value still equals the
-// old theme's default (compared in the property's own type).
+// The theme rule of ThemedInterfaceObject for one property, compared and
+// taken in the property's own type.
 template <class T>
 void applyDefault(T &value, const InterfaceTheme *newTheme, const InterfaceTheme *oldTheme, const char *name)
 {
-    if (!newTheme)
-        return;
-    const QString key = QString::fromLatin1(name);
-    const QVariant &newDefault = newTheme->defaultItemProperty(InterfacePageSwitcher::kThemeItemType, key);
-    if (!newDefault.isValid())
-        return;
-    if (oldTheme) {
-        const QVariant &oldDefault = oldTheme->defaultItemProperty(InterfacePageSwitcher::kThemeItemType, key);
-        if (!(oldDefault.value<T>() == value))
-            return;
-    }
-    value = newDefault.value<T>();
+    T themed;
+    if (checkThemeValue(themed, newTheme, InterfacePageSwitcher::kThemeItemType, QString::fromLatin1(name), oldTheme,
+                        value))
+        value = themed;
 }
 } // namespace
 

@@ -18,9 +18,7 @@
 #include "zephon_core/io/ResourceManager.h"
 
 #include <QtCore/QBuffer>
-#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtGui/QColor>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QImage>
@@ -67,25 +65,11 @@ public:
         if (bytes.isEmpty())
             return ThemeImageSourceLookup{};
         QDir(m_workingFolder).mkpath(kResourcesFolder);
-        ThemeImageSourceLookup lookup;
-        lookup.resourceId = m_store.addData(QDir(m_workingFolder).filePath(kResourcesFolder), bytes);
-        lookup.sourcePath = m_store.filePath(lookup.resourceId);
-        lookup.orientation = kind;
-        lookup.contentHash = md5OfFile(lookup.sourcePath);
-        return lookup;
+        const QUuid id = m_store.addData(QDir(m_workingFolder).filePath(kResourcesFolder), bytes);
+        return ThemeImageSourceLookup(id, m_store.filePath(id), kind);
     }
 
 private:
-    static QByteArray md5OfFile(const QString &path)
-    {
-        QFile file(path);
-        if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-            return QByteArray();
-        QCryptographicHash hash(QCryptographicHash::Md5);
-        hash.addData(&file);
-        return hash.result();
-    }
-
     QString m_workingFolder;
     ResourceManager m_store;
 };

@@ -41,38 +41,44 @@ int RecurrenceRuleEditModel::frequencySlot(RecurrenceType type)
     }
 }
 
-void RecurrenceRuleEditModel::applyMonthlyOnWeekDays()
+void RecurrenceRuleEditModel::showMonthlyOnWeekDays()
 {
     m_rule.setMonthlyOnWeekDays(m_lastMonthlyOnWeekDays, m_lastMonthlyOnWeeks);
-}
-
-void RecurrenceRuleEditModel::applyYearlyOnDateOfMonths()
-{
-    m_rule.setYearlyOnDateOfMonths(m_lastYearlyDateMonths, m_lastYearlyDateDay);
-}
-
-void RecurrenceRuleEditModel::applyYearlyOnWeekDaysOfMonths()
-{
-    m_rule.setYearlyOnWeekDaysOfMonths(m_lastYearlyDayMonths, m_lastYearlyDayWeekDays, m_lastYearlyDayWeeks);
-}
-
-void RecurrenceRuleEditModel::emitMonthlyOnWeekDays()
-{
     Q_EMIT propertySignals().monthlyOnWeekDaysChanged(m_lastMonthlyOnWeekDays);
     Q_EMIT propertySignals().monthlyOnWeeksChanged(m_lastMonthlyOnWeeks);
 }
 
-void RecurrenceRuleEditModel::emitYearlyOnDateOfMonths()
+void RecurrenceRuleEditModel::showYearlyOnDateOfMonths()
 {
+    m_rule.setYearlyOnDateOfMonths(m_lastYearlyDateMonths, m_lastYearlyDateDay);
     Q_EMIT propertySignals().monthsOfYearlyOnDateOfMonthsChanged(m_lastYearlyDateMonths);
     Q_EMIT propertySignals().dayOfYearlyOnDateOfMonthsChanged(m_lastYearlyDateDay);
 }
 
-void RecurrenceRuleEditModel::emitYearlyOnWeekDaysOfMonths()
+void RecurrenceRuleEditModel::showYearlyOnWeekDaysOfMonths()
 {
+    m_rule.setYearlyOnWeekDaysOfMonths(m_lastYearlyDayMonths, m_lastYearlyDayWeekDays, m_lastYearlyDayWeeks);
     Q_EMIT propertySignals().monthsOfYearlyOnWeekDaysOfMonthsChanged(m_lastYearlyDayMonths);
     Q_EMIT propertySignals().weeksOfYearlyOnWeekDaysOfMonthsChanged(m_lastYearlyDayWeeks);
     Q_EMIT propertySignals().weekDaysOfYearlyOnWeekDaysOfMonthsChanged(m_lastYearlyDayWeekDays);
+}
+
+void RecurrenceRuleEditModel::commitMonthlyOnWeekDays()
+{
+    showMonthlyOnWeekDays();
+    monthlyOnWeekDaysEdited({m_lastMonthlyOnWeekDays, m_lastMonthlyOnWeeks});
+}
+
+void RecurrenceRuleEditModel::commitYearlyOnDateOfMonths()
+{
+    showYearlyOnDateOfMonths();
+    yearlyOnDateOfMonthsEdited({m_lastYearlyDateMonths, m_lastYearlyDateDay});
+}
+
+void RecurrenceRuleEditModel::commitYearlyOnWeekDaysOfMonths()
+{
+    showYearlyOnWeekDaysOfMonths();
+    yearlyOnWeekDaysOfMonthsEdited({m_lastYearlyDayMonths, m_lastYearlyDayWeekDays, m_lastYearlyDayWeeks});
 }
 
 void RecurrenceRuleEditModel::setRule(const RecurrenceRule &rule)
@@ -104,8 +110,7 @@ void RecurrenceRuleEditModel::setRule(const RecurrenceRule &rule)
     case RecurrenceType::MonthlyByDay:
         if (typeChanged || rule.monthlyOnWeekDays() != m_rule.monthlyOnWeekDays()) {
             std::tie(m_lastMonthlyOnWeekDays, m_lastMonthlyOnWeeks) = rule.monthlyOnWeekDays();
-            applyMonthlyOnWeekDays();
-            emitMonthlyOnWeekDays();
+            showMonthlyOnWeekDays();
         }
         break;
     case RecurrenceType::MonthlyByDate:
@@ -118,16 +123,14 @@ void RecurrenceRuleEditModel::setRule(const RecurrenceRule &rule)
     case RecurrenceType::YearlyByDate:
         if (typeChanged || rule.yearlyOnDateOfMonths() != m_rule.yearlyOnDateOfMonths()) {
             std::tie(m_lastYearlyDateMonths, m_lastYearlyDateDay) = rule.yearlyOnDateOfMonths();
-            applyYearlyOnDateOfMonths();
-            emitYearlyOnDateOfMonths();
+            showYearlyOnDateOfMonths();
         }
         break;
     case RecurrenceType::YearlyByDay:
         if (typeChanged || rule.yearlyOnWeekDaysOfMonths() != m_rule.yearlyOnWeekDaysOfMonths()) {
             std::tie(m_lastYearlyDayMonths, m_lastYearlyDayWeekDays, m_lastYearlyDayWeeks) =
                 rule.yearlyOnWeekDaysOfMonths();
-            applyYearlyOnWeekDaysOfMonths();
-            emitYearlyOnWeekDaysOfMonths();
+            showYearlyOnWeekDaysOfMonths();
         }
         break;
     case RecurrenceType::Once:
@@ -170,20 +173,17 @@ void RecurrenceRuleEditModel::setType(RecurrenceType type)
         Q_EMIT propertySignals().weeklyDaysChanged(m_lastWeeklyDays);
         break;
     case RecurrenceType::MonthlyByDay:
-        applyMonthlyOnWeekDays();
-        emitMonthlyOnWeekDays();
+        showMonthlyOnWeekDays();
         break;
     case RecurrenceType::MonthlyByDate:
         m_rule.setDayOfMonth(m_lastDayOfMonth);
         Q_EMIT propertySignals().dayOfMonthChanged(m_lastDayOfMonth);
         break;
     case RecurrenceType::YearlyByDate:
-        applyYearlyOnDateOfMonths();
-        emitYearlyOnDateOfMonths();
+        showYearlyOnDateOfMonths();
         break;
     case RecurrenceType::YearlyByDay:
-        applyYearlyOnWeekDaysOfMonths();
-        emitYearlyOnWeekDaysOfMonths();
+        showYearlyOnWeekDaysOfMonths();
         break;
     case RecurrenceType::Once:
     case RecurrenceType::Daily:
@@ -227,9 +227,7 @@ void RecurrenceRuleEditModel::setMonthlyOnWeekDays(DayFlags days)
     if (days == monthlyOnWeekDays())
         return;
     m_lastMonthlyOnWeekDays = days;
-    applyMonthlyOnWeekDays();
-    emitMonthlyOnWeekDays();
-    monthlyOnWeekDaysEdited({m_lastMonthlyOnWeekDays, m_lastMonthlyOnWeeks});
+    commitMonthlyOnWeekDays();
 }
 
 WeekFlags RecurrenceRuleEditModel::monthlyOnWeeks() const
@@ -242,9 +240,7 @@ void RecurrenceRuleEditModel::setMonthlyOnWeeks(WeekFlags weeks)
     if (weeks == monthlyOnWeeks())
         return;
     m_lastMonthlyOnWeeks = weeks;
-    applyMonthlyOnWeekDays();
-    emitMonthlyOnWeekDays();
-    monthlyOnWeekDaysEdited({m_lastMonthlyOnWeekDays, m_lastMonthlyOnWeeks});
+    commitMonthlyOnWeekDays();
 }
 
 quint8 RecurrenceRuleEditModel::dayOfMonth() const
@@ -273,9 +269,7 @@ void RecurrenceRuleEditModel::setMonthsOfYearlyOnDateOfMonths(MonthFlags months)
     if (months == monthsOfYearlyOnDateOfMonths())
         return;
     m_lastYearlyDateMonths = months;
-    applyYearlyOnDateOfMonths();
-    emitYearlyOnDateOfMonths();
-    yearlyOnDateOfMonthsEdited({m_lastYearlyDateMonths, m_lastYearlyDateDay});
+    commitYearlyOnDateOfMonths();
 }
 
 quint8 RecurrenceRuleEditModel::dayOfYearlyOnDateOfMonths() const
@@ -289,9 +283,7 @@ void RecurrenceRuleEditModel::setDayOfYearlyOnDateOfMonths(quint8 day)
     if (day == dayOfYearlyOnDateOfMonths())
         return;
     m_lastYearlyDateDay = day;
-    applyYearlyOnDateOfMonths();
-    emitYearlyOnDateOfMonths();
-    yearlyOnDateOfMonthsEdited({m_lastYearlyDateMonths, m_lastYearlyDateDay});
+    commitYearlyOnDateOfMonths();
 }
 
 quint16 RecurrenceRuleEditModel::frequency() const
@@ -348,13 +340,6 @@ void RecurrenceRuleEditModel::setWeekDaysOfYearlyOnWeekDaysOfMonths(DayFlags day
         return;
     m_lastYearlyDayWeekDays = days;
     commitYearlyOnWeekDaysOfMonths();
-}
-
-void RecurrenceRuleEditModel::commitYearlyOnWeekDaysOfMonths()
-{
-    applyYearlyOnWeekDaysOfMonths();
-    emitYearlyOnWeekDaysOfMonths();
-    yearlyOnWeekDaysOfMonthsEdited({m_lastYearlyDayMonths, m_lastYearlyDayWeekDays, m_lastYearlyDayWeeks});
 }
 
 void RecurrenceRuleEditModel::typeEdited(RecurrenceType) {}

@@ -86,14 +86,15 @@ private:
     // The remembered frequency's slot for `type`; -1 for the types without
     // one.
     static int frequencySlot(RecurrenceType type);
-    void applyMonthlyOnWeekDays();
-    void applyYearlyOnDateOfMonths();
-    void applyYearlyOnWeekDaysOfMonths();
-    void emitMonthlyOnWeekDays();
-    void emitYearlyOnDateOfMonths();
-    void emitYearlyOnWeekDaysOfMonths();
-    // After one of the three remembered parts changed: apply, announce and
-    // hand the edit to the hook.
+    // Put the remembered parts of a compound value into the rule and
+    // announce each part.
+    void showMonthlyOnWeekDays();
+    void showYearlyOnDateOfMonths();
+    void showYearlyOnWeekDaysOfMonths();
+    // After a remembered part changed: show the value and hand the edit to
+    // the hook.
+    void commitMonthlyOnWeekDays();
+    void commitYearlyOnDateOfMonths();
     void commitYearlyOnWeekDaysOfMonths();
 
     RecurrenceRule m_rule;

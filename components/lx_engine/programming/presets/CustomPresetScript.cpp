@@ -11,6 +11,7 @@ extern "C" {
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -375,7 +376,14 @@ int scriptProperty(lua_State *state)
 
     DeclaredValue declared;
     char error[kErrorTextSize] = {};
-    if (!declare(state, name, *declarations, declared, error))
+    bool declaredOk = false;
+    // Lua is built as C: an exception must not cross its frames.
+    try {
+        declaredOk = declare(state, name, *declarations, declared, error);
+    } catch (const std::exception &failure) {
+        std::snprintf(error, kErrorTextSize, "Property %s could not be declared: %s", name, failure.what());
+    }
+    if (!declaredOk)
         return luaL_error(state, "%s", error);
 
     switch (declared.kind) {

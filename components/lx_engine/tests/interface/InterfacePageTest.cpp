@@ -314,6 +314,17 @@ TEST(InterfacePageSwitcher, ThemeDefaultsReplaceOnlyUnchangedValues)
     EXPECT_EQ(fresh.timeFormat(), QStringLiteral("h:mm ap"));
     fresh.applyThemeDefaults(&newTheme, nullptr);
     EXPECT_EQ(fresh.timeFormat(), QStringLiteral("HH:mm:ss"));
+
+    // A default that does not convert to the property's type is no default;
+    // a value the old theme had no default for did not follow that theme.
+    InterfaceTheme broken;
+    broken.setDefaultItemProperty(5, QStringLiteral("dateTimeFontSize"), QStringLiteral("large"));
+    broken.setDefaultItemProperty(5, QStringLiteral("showDate"), true);
+    InterfacePageSwitcher kept;
+    kept.applyThemeDefaults(&broken, &oldTheme);
+    EXPECT_FALSE(kept.showDate());
+    kept.applyThemeDefaults(&broken, nullptr);
+    EXPECT_EQ(kept.dateTimeFontSize(), 11u);
 }
 
 class PageDisplayName : public FixupTestDatabase
