@@ -8,11 +8,6 @@
 
 #include <QtCore/QCoreApplication>
 
-namespace {
-constexpr qint32 kTimelineAudioFeature = 32;
-constexpr Archive::ObjectId kProjectPropertiesObject = 0;
-} // namespace
-
 SetSimulationAudioEnabledCommand::SetSimulationAudioEnabledCommand(bool enabled)
     : ArchiveCommand(QCoreApplication::translate("SetSimulationAudioEnabledCommand", "Set Simulation Audio Enabled"))
     , m_value(enabled)
@@ -21,7 +16,7 @@ SetSimulationAudioEnabledCommand::SetSimulationAudioEnabledCommand(bool enabled)
 
 bool SetSimulationAudioEnabledCommand::prepare()
 {
-    const auto properties = Archive::getObject<ProjectProperties>(kProjectPropertiesObject);
+    const auto properties = Archive::getObject<ProjectProperties>(ProjectProperties::kObjectNumber);
     return properties && properties->isSimulationAudioOn() != m_value;
 }
 
@@ -38,12 +33,12 @@ void SetSimulationAudioEnabledCommand::undoArchiveEdit()
 void SetSimulationAudioEnabledCommand::swap()
 {
     // Throws archive_exception when the properties object is missing.
-    auto properties = Archive::editObject<ProjectProperties>(kProjectPropertiesObject);
+    auto properties = Archive::editObject<ProjectProperties>(ProjectProperties::kObjectNumber);
     const bool previous = properties->isSimulationAudioOn();
     properties->setSimulationAudio(m_value);
     if (m_value)
-        UsageTracker::addGuiFeatureReference(kTimelineAudioFeature);
+        UsageTracker::addGuiFeatureReference(UsageTracker::GuiFeatureNumber::kTimelineAudio);
     else
-        UsageTracker::removeGuiFeatureReference(kTimelineAudioFeature);
+        UsageTracker::removeGuiFeatureReference(UsageTracker::GuiFeatureNumber::kTimelineAudio);
     m_value = previous;
 }

@@ -179,11 +179,15 @@ void ControllerUniverseData::deactivateProject()
 {
     setUpdatesHeld(true);
     m_selectedKinetPowerSupplies.reset();
+    // The next project's device numbers mean other devices: a set kept from
+    // this one would hide its YOX universes.
+    m_selectedRemoteDevices.reset();
     setCurrentController(Archive::kNoObject);
     m_records.clear();
     m_sortFilterModel->setController(-1);
     m_sortFilterModel->setExcludedProtocols(kNoProtocol);
     m_sortFilterModel->setKinetDevices(BitVector());
+    m_sortFilterModel->setYoxDevices(BitVector());
     setUpdatesHeld(false);
     clearLayout();
 }
@@ -684,7 +688,8 @@ void ControllerUniverseData::clearChannelSelection()
 
 bool ControllerUniverseData::setChannelRange(qint64 start, qint64 count, bool select, bool keepRest)
 {
-    if (start < 0 || count < 0 || start + count > channelCount())
+    // Compared without forming start + count, which could overflow.
+    if (start < 0 || count < 0 || start > channelCount() || count > channelCount() - start)
         return false;
     if (!keepRest)
         clearChannelSelection();

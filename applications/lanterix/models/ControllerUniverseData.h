@@ -80,7 +80,8 @@ public:
     // Records every controller of the current database, then makes the one
     // with the lowest number current.
     void activateProject();
-    // Forgets every record and the layout; nothing passes the proxies.
+    // Forgets every record, the selected devices and the layout; nothing
+    // passes the proxies.
     void deactivateProject();
     // Makes the lowest-numbered controller current when none is.
     void ensureController();

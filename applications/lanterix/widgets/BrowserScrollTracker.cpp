@@ -7,14 +7,9 @@ BrowserScrollTracker::BrowserScrollTracker(QObject *parent)
 {
 }
 
-BrowserScrollTracker::~BrowserScrollTracker()
-{
-    for (auto &[slider, connections] : m_sliders) {
-        disconnect(connections.fromSlider);
-        disconnect(connections.toSlider);
-        disconnect(connections.destroyed);
-    }
-}
+// Every connection has this object as sender, receiver or context, so QObject
+// drops them all.
+BrowserScrollTracker::~BrowserScrollTracker() = default;
 
 void BrowserScrollTracker::track(QAbstractSlider *slider)
 {

@@ -1,5 +1,7 @@
 #include "applications/lanterix/widgets/PatchCache.h"
 
+#include "components/lx_engine/appengine/UsageTypes.h"
+
 #include <algorithm>
 
 PatchCache &PatchCache::instance()
@@ -36,14 +38,11 @@ std::vector<PatchRecordContainer::Entry> PatchCache::findPatchByFixture(qint32 f
 
 std::vector<PatchRecordContainer::Entry> PatchCache::findPatchByFixturePart(quint32 partKey) const
 {
-    const auto keyOf = [](const PatchRecordContainer::Entry &entry) {
-        const quint32 number = quint32(entry.number) >= 0xFFFFFFu ? 0xFFFFFFu : quint32(entry.number);
-        const quint32 container = entry.container < 0 || entry.container > 255 ? 255u : quint32(entry.container);
-        return number << 8 | container;
-    };
     std::vector<PatchRecordContainer::Entry> result;
     std::copy_if(m_records.entries().begin(), m_records.entries().end(), std::back_inserter(result),
-                 [&](const PatchRecordContainer::Entry &entry) { return keyOf(entry) == partKey; });
+                 [partKey](const PatchRecordContainer::Entry &entry) {
+                     return UsageTracker::packPixtureKey(entry.number, entry.container) == partKey;
+                 });
     return result;
 }
 

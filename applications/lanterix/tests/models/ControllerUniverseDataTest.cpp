@@ -24,6 +24,7 @@
 #include <QtGui/QStandardItemModel>
 
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -292,6 +293,7 @@ TEST_F(ControllerUniverseDataTest, ChannelSelectionAcrossUniversesAndBatches)
     QObject::connect(&m_data, &ControllerUniverseData::selectionChanged, [&] { ++announced; });
     EXPECT_FALSE(m_data.setChannelRange(1000, 25, true, false)) << "past the layout";
     EXPECT_FALSE(m_data.setChannelRange(-1, 2, true, false));
+    EXPECT_FALSE(m_data.setChannelRange(1, std::numeric_limits<qint64>::max(), true, false)) << "end overflows";
     EXPECT_EQ(announced, 0);
 
     m_data.beginChannelSelection();
@@ -331,4 +333,22 @@ TEST_F(ControllerUniverseDataTest, DeletingTheCurrentControllerLeavesNoneCurrent
     EXPECT_EQ(m_data.controllerRecord(controller), nullptr);
     EXPECT_EQ(m_data.channelCount(), 0);
     EXPECT_EQ(m_data.currentProtocol(), ControllerUniverseData::kNoProtocol);
+}
+
+TEST_F(ControllerUniverseDataTest, DevicesSelectedInOneProjectDoNotNarrowTheNext)
+{
+    const Archive::ObjectId controller = addController(1);
+    const Archive::ObjectId yox = addUniverse(controller, UniverseKind::YoxDmx, 0);
+    activate();
+    ASSERT_EQ(m_data.currentProtocol(), UniverseKind::YoxDmx);
+    ASSERT_TRUE(m_data.isUniverseShown(yox));
+
+    m_data.setSelectedRemoteDevices(bits(ControllerUniverseData::kObjectBits, {3}));
+    EXPECT_FALSE(m_data.isUniverseShown(yox)) << "narrowed to a device that does not output it";
+
+    m_data.deactivateProject();
+    activate();
+    EXPECT_EQ(m_data.currentProtocol(), UniverseKind::YoxDmx);
+    EXPECT_TRUE(m_data.isUniverseShown(yox)) << "the old project's device set is forgotten";
+    EXPECT_TRUE(m_data.sortFilterModel()->yoxDevices().none());
 }
