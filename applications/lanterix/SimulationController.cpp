@@ -452,11 +452,7 @@ void SimulationController::poll()
         m_paused = true;
         if (m_engineRunning && m_holds == 0)
             m_releaseWatchTimer->start(kReleaseWatchInterval);
-        const QIcon play(QString::fromLatin1(kPlayIcon));
-        for (QAction *action : {startPauseAction, timelineStartAction}) {
-            action->setText(tr("Start"));
-            action->setIcon(play);
-        }
+        showStartActions(false);
         Q_EMIT stateChanged(false);
         m_pollTimer->stop();
         updateMetronome();

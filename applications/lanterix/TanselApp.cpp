@@ -37,6 +37,7 @@
 #include "zephon_core/app/DatabaseBuildInfo.h"
 #include "zephon_core/app/FileOpenedEvent.h"
 #include "zephon_core/app/SplashScreen.h"
+#include "zephon_core/app/TanselBaseProject.h"
 #include "zephon_core/archive/ArchiveFormat.h"
 #include "zephon_core/archive/DatabaseRegistry.h"
 #include "zephon_core/io/ApplicationPaths.h"
@@ -75,7 +76,6 @@ namespace {
 constexpr int kImageAllocationLimitMb = 1024;
 const QString kThemeMountPoint = QStringLiteral("/theme");
 const QString kLogFolderKey = QStringLiteral("LogFolder");
-const QString kDatabaseFolderName = QStringLiteral("archive.qeva");
 
 // The running program's version.
 constexpr SoftwareVersion kProgramVersion = VersionedSettings::kApplicationVersion;
@@ -236,11 +236,8 @@ void TanselApp::loadApplicationFonts()
             continue;
         QFontDatabase::addApplicationFontFromData(file.readAll());
     }
+    // applyStyle, which follows, makes it the application font.
     m_applicationFont = QFont(QStringLiteral("Noto Sans"));
-    QApplication::setFont(m_applicationFont);
-    TanselGUI::refreshStyle();
-    if (m_engine && m_engine->initialised && m_engine->interfaceManager)
-        m_engine->interfaceManager->refreshPreviews();
 }
 
 void TanselApp::applyStyle()
@@ -522,7 +519,7 @@ std::unique_ptr<ArchiveProject> TanselApp::createProject(bool keepFolder)
 Archive::OpenParams TanselApp::databaseOpenParams(const QString &workingFolderPath, bool existing)
 {
     Archive::OpenParams params;
-    params.path = workingFolderPath + QLatin1Char('/') + kDatabaseFolderName;
+    params.path = workingFolderPath + QLatin1Char('/') + QLatin1String(TanselBaseProject::kDatabaseFolderName);
     params.version = Archive::kCurrentFormatVersion;
     params.mustExist = existing;
     writeDatabaseBuildInfo(params.headerBlob);

@@ -81,86 +81,6 @@ namespace {
 
 const QString kGeoResources = QStringLiteral(":/geo");
 
-// The activation steps, in order; each name is the service told.
-constexpr const char *kActivationSteps[] = {
-    "goboLibrary",
-    "planFeedback, planSceneRegistry, layoutManager",
-    "fixtureLibrary",
-    "clipboard",
-    "addFixtureTool",
-    "interfaceManager",
-    "daliEditor",
-    "cloudConnection",
-    "ioModuleLibrary",
-    "outputLiveManager",
-    "mediaMetaDataProvider, issueTracker",
-    "dmxRecordingStore",
-    "triggerActionTypeModel",
-    "triggerConditionTypeModel",
-    "triggerTypeModel",
-    "nonLocalControllerAddressModel",
-    "kinetPowerSupplyModel",
-    "customPresetModel",
-    "daliPortModel",
-    "dmxRecordingModel",
-    "mediaClipModel",
-    "sceneModel",
-    "universeModel",
-    "outputDriverTypeModel",
-    "universeProtocolControllerModel",
-    "controllerUniverseData",
-    "recentFixtureLibraryModel",
-    "fixtureCustomPropertiesModel",
-    "layoutCustomPropertiesModel",
-    "staticSceneCustomPropertiesModel",
-    "timelineCustomPropertiesModel",
-    "guiFeaturesManager",
-    "browserRowHeight",
-    "simulationController",
-    "colourTagModel",
-};
-
-constexpr const char *kDeactivationSteps[] = {
-    "colourTagModel",
-    "simulationController",
-    "browserRowHeight",
-    "guiFeaturesManager",
-    "fixtureLibrary",
-    "clipboard",
-    "addFixtureTool",
-    "interfaceManager",
-    "daliController",
-    "daliEditor",
-    "outputLiveManager",
-    "cloudConnection",
-    "issueTracker",
-    "dmxRecordingStore",
-    "triggerActionTypeModel",
-    "triggerConditionTypeModel",
-    "triggerTypeModel",
-    "nonLocalControllerAddressModel",
-    "discoveredKinetPowerSupplies",
-    "kinetPowerSupplyModel",
-    "controllerUniverseData",
-    "customPresetModel",
-    "daliPortModel",
-    "dmxRecordingModel",
-    "mediaClipModel",
-    "sceneModel",
-    "universeModel",
-    "outputDriverTypeModel",
-    "universeProtocolControllerModel",
-    "mediaMetaDataProvider",
-    "layoutManager",
-    "planSceneRegistry",
-    "planFeedback",
-    "recentFixtureLibraryModel",
-    "fixtureCustomPropertiesModel",
-    "layoutCustomPropertiesModel",
-    "staticSceneCustomPropertiesModel",
-    "timelineCustomPropertiesModel",
-};
-
 // The online fixture library lives below the maker's update host, the
 // installation setting that the release feeds use too; empty when the
 // setting names no http or https host.
@@ -379,16 +299,6 @@ void TanselAppEngine::fill(TanselApp *application, const LibraryFolders &folders
     initialised = true;
 }
 
-std::vector<const char *> TanselAppEngine::activationStepNames()
-{
-    return {std::begin(kActivationSteps), std::end(kActivationSteps)};
-}
-
-std::vector<const char *> TanselAppEngine::deactivationStepNames()
-{
-    return {std::begin(kDeactivationSteps), std::end(kDeactivationSteps)};
-}
-
 void TanselAppEngine::runSteps(ProgressHandler *progress, std::vector<Step> steps)
 {
     std::vector<std::function<void()>> tasks;
@@ -405,99 +315,93 @@ void TanselAppEngine::runSteps(ProgressHandler *progress, std::vector<Step> step
 
 void TanselAppEngine::activateProject(const QString &projectPath, ProgressHandler *progress)
 {
-    const auto names = activationStepNames();
-    std::size_t n = 0;
-    const auto step = [&](std::function<void()> run) { return Step{names.at(n++), std::move(run)}; };
     std::vector<Step> steps;
-    steps.push_back(step([this, projectPath] { goboLibrary->reload(projectPath); }));
-    steps.push_back(step([this] {
+    steps.push_back({"goboLibrary", [this, projectPath] { goboLibrary->reload(projectPath); }});
+    steps.push_back({"planFeedback, planSceneRegistry, layoutManager", [this] {
         planFeedback->activateProject();
         planSceneRegistry->activateProject();
         layoutManager->activateProject();
-    }));
-    steps.push_back(step([this] { fixtureLibrary->activateProject(); }));
-    steps.push_back(step([this] { clipboard->activateProject(); }));
-    steps.push_back(step([this] { addFixtureTool->refreshCustomProperties(); }));
-    steps.push_back(step([this] { interfaceManager->activateProject(); }));
-    steps.push_back(step([this] { daliEditor->activateProject(); }));
-    steps.push_back(step([this] { applyRemoteSiteSettings(); }));
-    steps.push_back(step([this, projectPath, progress] { ioModuleLibrary->activateProject(projectPath, progress); }));
-    steps.push_back(step([this] { outputLiveManager->activateProject(); }));
-    steps.push_back(step([this, projectPath] {
+    }});
+    steps.push_back({"fixtureLibrary", [this] { fixtureLibrary->activateProject(); }});
+    steps.push_back({"clipboard", [this] { clipboard->activateProject(); }});
+    steps.push_back({"addFixtureTool", [this] { addFixtureTool->refreshCustomProperties(); }});
+    steps.push_back({"interfaceManager", [this] { interfaceManager->activateProject(); }});
+    steps.push_back({"daliEditor", [this] { daliEditor->activateProject(); }});
+    steps.push_back({"cloudConnection", [this] { applyRemoteSiteSettings(); }});
+    steps.push_back({"ioModuleLibrary", [this, projectPath, progress] { ioModuleLibrary->activateProject(projectPath, progress); }});
+    steps.push_back({"outputLiveManager", [this] { outputLiveManager->activateProject(); }});
+    steps.push_back({"mediaMetaDataProvider, issueTracker", [this, projectPath] {
         mediaMetaDataProvider->setProjectPath(projectPath);
         issueTracker->activateProject();
-    }));
-    steps.push_back(step([projectPath] { DmxRecordingStore::instance().loadProject(projectPath); }));
-    steps.push_back(step([this] { triggerActionTypeModel->refreshIoModuleKinds(); }));
-    steps.push_back(step([this] { triggerConditionTypeModel->refreshIoModuleKinds(); }));
-    steps.push_back(step([this] { triggerTypeModel->refreshIoModuleKinds(); }));
-    steps.push_back(step([this] { nonLocalControllerAddressModel->reload(); }));
-    steps.push_back(step([this] { kinetPowerSupplyModel->reload(); }));
-    steps.push_back(step([this] { customPresetModel->reload(); }));
-    steps.push_back(step([this] { daliPortModel->reload(); }));
-    steps.push_back(step([this] { dmxRecordingModel->reload(); }));
-    steps.push_back(step([this] { mediaClipModel->reload(); }));
-    steps.push_back(step([this] { sceneModel->reload(); }));
-    steps.push_back(step([this] { universeModel->reload(); }));
-    steps.push_back(step([this] { outputDriverTypeModel->reload(); }));
-    steps.push_back(step([this] { universeProtocolControllerModel->reload(); }));
-    steps.push_back(step([this] { controllerUniverseData->activateProject(); }));
-    steps.push_back(step([this] { recentFixtureLibraryModel->reload(); }));
-    steps.push_back(step([this] { fixtureCustomPropertiesModel->refresh(); }));
-    steps.push_back(step([this] { layoutCustomPropertiesModel->refresh(); }));
-    steps.push_back(step([this] { staticSceneCustomPropertiesModel->refresh(); }));
-    steps.push_back(step([this] { timelineCustomPropertiesModel->refresh(); }));
-    steps.push_back(step([this] { guiFeaturesManager->activateProject(); }));
-    steps.push_back(step([this] { browserRowHeight->activateProject(); }));
-    steps.push_back(step([this] { simulationController->activateProject(); }));
-    steps.push_back(step([this] { colourTagModel->reload(); }));
+    }});
+    steps.push_back({"dmxRecordingStore", [projectPath] { DmxRecordingStore::instance().loadProject(projectPath); }});
+    steps.push_back({"triggerActionTypeModel", [this] { triggerActionTypeModel->refreshIoModuleKinds(); }});
+    steps.push_back({"triggerConditionTypeModel", [this] { triggerConditionTypeModel->refreshIoModuleKinds(); }});
+    steps.push_back({"triggerTypeModel", [this] { triggerTypeModel->refreshIoModuleKinds(); }});
+    steps.push_back({"nonLocalControllerAddressModel", [this] { nonLocalControllerAddressModel->reload(); }});
+    steps.push_back({"kinetPowerSupplyModel", [this] { kinetPowerSupplyModel->reload(); }});
+    steps.push_back({"customPresetModel", [this] { customPresetModel->reload(); }});
+    steps.push_back({"daliPortModel", [this] { daliPortModel->reload(); }});
+    steps.push_back({"dmxRecordingModel", [this] { dmxRecordingModel->reload(); }});
+    steps.push_back({"mediaClipModel", [this] { mediaClipModel->reload(); }});
+    steps.push_back({"sceneModel", [this] { sceneModel->reload(); }});
+    steps.push_back({"universeModel", [this] { universeModel->reload(); }});
+    steps.push_back({"outputDriverTypeModel", [this] { outputDriverTypeModel->reload(); }});
+    steps.push_back({"universeProtocolControllerModel", [this] { universeProtocolControllerModel->reload(); }});
+    steps.push_back({"controllerUniverseData", [this] { controllerUniverseData->activateProject(); }});
+    steps.push_back({"recentFixtureLibraryModel", [this] { recentFixtureLibraryModel->reload(); }});
+    steps.push_back({"fixtureCustomPropertiesModel", [this] { fixtureCustomPropertiesModel->refresh(); }});
+    steps.push_back({"layoutCustomPropertiesModel", [this] { layoutCustomPropertiesModel->refresh(); }});
+    steps.push_back({"staticSceneCustomPropertiesModel", [this] { staticSceneCustomPropertiesModel->refresh(); }});
+    steps.push_back({"timelineCustomPropertiesModel", [this] { timelineCustomPropertiesModel->refresh(); }});
+    steps.push_back({"guiFeaturesManager", [this] { guiFeaturesManager->activateProject(); }});
+    steps.push_back({"browserRowHeight", [this] { browserRowHeight->activateProject(); }});
+    steps.push_back({"simulationController", [this] { simulationController->activateProject(); }});
+    steps.push_back({"colourTagModel", [this] { colourTagModel->reload(); }});
     runSteps(progress, std::move(steps));
 }
 
 void TanselAppEngine::deactivateProject(ProgressHandler *progress)
 {
-    const auto names = deactivationStepNames();
-    std::size_t n = 0;
-    const auto step = [&](std::function<void()> run) { return Step{names.at(n++), std::move(run)}; };
     std::vector<Step> steps;
-    steps.push_back(step([this] { colourTagModel->clear(); }));
-    steps.push_back(step([this] { simulationController->deactivateProject(); }));
-    steps.push_back(step([this] { browserRowHeight->deactivateProject(); }));
-    steps.push_back(step([this] { guiFeaturesManager->deactivateProject(); }));
-    steps.push_back(step([this] { fixtureLibrary->deactivateProject(); }));
-    steps.push_back(step([this] { clipboard->deactivateProject(); }));
-    steps.push_back(step([this] { addFixtureTool->selectFixtureModel(-1); }));
-    steps.push_back(step([this] { interfaceManager->deactivateProject(); }));
-    steps.push_back(step([this] { daliController->deactivateProject(); }));
-    steps.push_back(step([this] { daliEditor->deactivateProject(); }));
-    steps.push_back(step([this] { outputLiveManager->deactivateProject(); }));
-    steps.push_back(step([this] { cloudConnection->clear(); }));
-    steps.push_back(step([this] { issueTracker->deactivateProject(); }));
-    steps.push_back(step([] { DmxRecordingStore::instance().clear(); }));
-    steps.push_back(step([this] { triggerActionTypeModel->dropIoModuleKinds(); }));
-    steps.push_back(step([this] { triggerConditionTypeModel->dropIoModuleKinds(); }));
-    steps.push_back(step([this] { triggerTypeModel->dropIoModuleKinds(); }));
-    steps.push_back(step([this] { nonLocalControllerAddressModel->clear(); }));
-    steps.push_back(step([this] { discoveredKinetPowerSupplies->clearProjectMarks(); }));
-    steps.push_back(step([this] { kinetPowerSupplyModel->clear(); }));
-    steps.push_back(step([this] { controllerUniverseData->deactivateProject(); }));
-    steps.push_back(step([this] { customPresetModel->clear(); }));
-    steps.push_back(step([this] { daliPortModel->clear(); }));
-    steps.push_back(step([this] { dmxRecordingModel->clear(); }));
-    steps.push_back(step([this] { mediaClipModel->clear(); }));
-    steps.push_back(step([this] { sceneModel->clear(); }));
-    steps.push_back(step([this] { universeModel->clear(); }));
-    steps.push_back(step([this] { outputDriverTypeModel->clear(); }));
-    steps.push_back(step([this] { universeProtocolControllerModel->clear(); }));
-    steps.push_back(step([this] { mediaMetaDataProvider->deactivateProject(); }));
-    steps.push_back(step([this] { layoutManager->deactivateProject(); }));
-    steps.push_back(step([this] { planSceneRegistry->deactivateProject(); }));
-    steps.push_back(step([this] { planFeedback->deactivateProject(); }));
-    steps.push_back(step([this] { recentFixtureLibraryModel->save(); }));
-    steps.push_back(step([this] { fixtureCustomPropertiesModel->deactivateProject(); }));
-    steps.push_back(step([this] { layoutCustomPropertiesModel->deactivateProject(); }));
-    steps.push_back(step([this] { staticSceneCustomPropertiesModel->deactivateProject(); }));
-    steps.push_back(step([this] { timelineCustomPropertiesModel->deactivateProject(); }));
+    steps.push_back({"colourTagModel", [this] { colourTagModel->clear(); }});
+    steps.push_back({"simulationController", [this] { simulationController->deactivateProject(); }});
+    steps.push_back({"browserRowHeight", [this] { browserRowHeight->deactivateProject(); }});
+    steps.push_back({"guiFeaturesManager", [this] { guiFeaturesManager->deactivateProject(); }});
+    steps.push_back({"fixtureLibrary", [this] { fixtureLibrary->deactivateProject(); }});
+    steps.push_back({"clipboard", [this] { clipboard->deactivateProject(); }});
+    steps.push_back({"addFixtureTool", [this] { addFixtureTool->selectFixtureModel(-1); }});
+    steps.push_back({"interfaceManager", [this] { interfaceManager->deactivateProject(); }});
+    steps.push_back({"daliController", [this] { daliController->deactivateProject(); }});
+    steps.push_back({"daliEditor", [this] { daliEditor->deactivateProject(); }});
+    steps.push_back({"outputLiveManager", [this] { outputLiveManager->deactivateProject(); }});
+    steps.push_back({"cloudConnection", [this] { cloudConnection->clear(); }});
+    steps.push_back({"issueTracker", [this] { issueTracker->deactivateProject(); }});
+    steps.push_back({"dmxRecordingStore", [] { DmxRecordingStore::instance().clear(); }});
+    steps.push_back({"triggerActionTypeModel", [this] { triggerActionTypeModel->dropIoModuleKinds(); }});
+    steps.push_back({"triggerConditionTypeModel", [this] { triggerConditionTypeModel->dropIoModuleKinds(); }});
+    steps.push_back({"triggerTypeModel", [this] { triggerTypeModel->dropIoModuleKinds(); }});
+    steps.push_back({"nonLocalControllerAddressModel", [this] { nonLocalControllerAddressModel->clear(); }});
+    steps.push_back({"discoveredKinetPowerSupplies", [this] { discoveredKinetPowerSupplies->clearProjectMarks(); }});
+    steps.push_back({"kinetPowerSupplyModel", [this] { kinetPowerSupplyModel->clear(); }});
+    steps.push_back({"controllerUniverseData", [this] { controllerUniverseData->deactivateProject(); }});
+    steps.push_back({"customPresetModel", [this] { customPresetModel->clear(); }});
+    steps.push_back({"daliPortModel", [this] { daliPortModel->clear(); }});
+    steps.push_back({"dmxRecordingModel", [this] { dmxRecordingModel->clear(); }});
+    steps.push_back({"mediaClipModel", [this] { mediaClipModel->clear(); }});
+    steps.push_back({"sceneModel", [this] { sceneModel->clear(); }});
+    steps.push_back({"universeModel", [this] { universeModel->clear(); }});
+    steps.push_back({"outputDriverTypeModel", [this] { outputDriverTypeModel->clear(); }});
+    steps.push_back({"universeProtocolControllerModel", [this] { universeProtocolControllerModel->clear(); }});
+    steps.push_back({"mediaMetaDataProvider", [this] { mediaMetaDataProvider->deactivateProject(); }});
+    steps.push_back({"layoutManager", [this] { layoutManager->deactivateProject(); }});
+    steps.push_back({"planSceneRegistry", [this] { planSceneRegistry->deactivateProject(); }});
+    steps.push_back({"planFeedback", [this] { planFeedback->deactivateProject(); }});
+    steps.push_back({"recentFixtureLibraryModel", [this] { recentFixtureLibraryModel->save(); }});
+    steps.push_back({"fixtureCustomPropertiesModel", [this] { fixtureCustomPropertiesModel->deactivateProject(); }});
+    steps.push_back({"layoutCustomPropertiesModel", [this] { layoutCustomPropertiesModel->deactivateProject(); }});
+    steps.push_back({"staticSceneCustomPropertiesModel", [this] { staticSceneCustomPropertiesModel->deactivateProject(); }});
+    steps.push_back({"timelineCustomPropertiesModel", [this] { timelineCustomPropertiesModel->deactivateProject(); }});
     runSteps(progress, std::move(steps));
 }
 

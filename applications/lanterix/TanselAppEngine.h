@@ -145,10 +145,6 @@ public:
     // fill with the folders given instead of derived from the application.
     void fill(TanselApp *application, const LibraryFolders &folders);
 
-    // The names of the steps, in order (observer texts).
-    static std::vector<const char *> activationStepNames();
-    static std::vector<const char *> deactivationStepNames();
-
     // Tells every service that mirrors project data to load the current
     // project; `projectPath` is its working folder. Needs a filled engine.
     void activateProject(const QString &projectPath, ProgressHandler *progress);

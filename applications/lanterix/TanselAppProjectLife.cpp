@@ -72,7 +72,7 @@ int TanselApp::migrateProject(ArchiveProject &project, quint16 fileFormatVersion
     QB_ASSERT(editorProject && m_engine && m_engine->initialised);
     LoadFixupPromptDialogs prompts;
     runLoadMigrations(*editorProject, fileFormatVersion, *m_engine->fixtureLibrary,
-                      *m_engine->kinetPowerSupplyLibrary, prompts);
+                      *m_engine->kinetPowerSupplyLibrary, prompts, &TanselGUI::fillDefaultTriggerColumnWidths);
     return 0;
 }
 

@@ -118,6 +118,52 @@ int verticalLayoutSpacing(const QWidget *widget)
     return qMax(0, widget->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, widget));
 }
 
+// Calls `call` with `widget`, the view widget of `view`, as its own class;
+// nothing for a null widget or a number that is no view.
+template <class Call>
+void visitView(QWidget *widget, int view, Call &&call)
+{
+    if (!widget)
+        return;
+    switch (view) {
+    case TanselGUI::ProjectView:
+        call(static_cast<ProjectViewWidget *>(widget));
+        break;
+    case TanselGUI::LayoutView:
+        call(static_cast<LayoutViewWidget *>(widget));
+        break;
+    case TanselGUI::MappingView:
+        call(static_cast<MappingViewWidget *>(widget));
+        break;
+    case TanselGUI::PatchView:
+        call(static_cast<PatchViewWidget *>(widget));
+        break;
+    case TanselGUI::DaliView:
+        call(static_cast<DaliViewWidget *>(widget));
+        break;
+    case TanselGUI::SceneView:
+        call(static_cast<SceneViewWidget *>(widget));
+        break;
+    case TanselGUI::TimelineView:
+        call(static_cast<TimelineViewWidget *>(widget));
+        break;
+    case TanselGUI::InterfaceView:
+        call(static_cast<InterfaceViewWidget *>(widget));
+        break;
+    case TanselGUI::TriggerView:
+        call(static_cast<TriggerViewWidget *>(widget));
+        break;
+    case TanselGUI::SimulateView:
+        call(static_cast<SimulateViewWidget *>(widget));
+        break;
+    case TanselGUI::NetworkView:
+        call(static_cast<NetworkViewWidget *>(widget));
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 TanselGUI::QuestionHook TanselGUI::setQuestionHook(QuestionHook hook)
@@ -298,19 +344,8 @@ void TanselGUI::createViews(ProgressHandler &progress)
     m_browserHeaders[MappingView] = mapping->browserHeader();
     m_browserHeaders[DaliView] = dali->browserHeader();
 
-    m_viewToolbars = {
-        static_cast<ProjectViewWidget *>(m_views[ProjectView].get())->toolbarWidget(),
-        static_cast<LayoutViewWidget *>(m_views[LayoutView].get())->toolbarWidget(),
-        mapping->toolbarWidget(),
-        static_cast<PatchViewWidget *>(m_views[PatchView].get())->toolbarWidget(),
-        dali->toolbarWidget(),
-        static_cast<SceneViewWidget *>(m_views[SceneView].get())->toolbarWidget(),
-        timeline->toolbarWidget(),
-        static_cast<InterfaceViewWidget *>(m_views[InterfaceView].get())->toolbarWidget(),
-        static_cast<TriggerViewWidget *>(m_views[TriggerView].get())->toolbarWidget(),
-        static_cast<SimulateViewWidget *>(m_views[SimulateView].get())->toolbarWidget(),
-        static_cast<NetworkViewWidget *>(m_views[NetworkView].get())->toolbarWidget(),
-    };
+    for (int view = 0; view < kViewCount; ++view)
+        visitView(m_views[view].get(), view, [&](auto *widget) { m_viewToolbars[view] = widget->toolbarWidget(); });
     for (QWidget *toolbar : m_viewToolbars)
         toolbar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
@@ -520,84 +555,16 @@ void TanselGUI::setProjectFolderText(const QString &path)
 
 void TanselGUI::initialiseView(int view, ProgressHandler *progress)
 {
-    switch (view) {
-    case ProjectView:
-        static_cast<ProjectViewWidget *>(m_views[view].get())->initialise(progress);
-        break;
-    case LayoutView:
-        static_cast<LayoutViewWidget *>(m_views[view].get())->initialise(nullptr);
-        break;
-    case MappingView:
-        static_cast<MappingViewWidget *>(m_views[view].get())->initialise(nullptr);
-        break;
-    case PatchView:
-        static_cast<PatchViewWidget *>(m_views[view].get())->initialise(nullptr);
-        break;
-    case DaliView:
-        static_cast<DaliViewWidget *>(m_views[view].get())->initialise(nullptr);
-        break;
-    case SceneView:
-        static_cast<SceneViewWidget *>(m_views[view].get())->initialise(nullptr);
-        break;
-    case TimelineView:
-        static_cast<TimelineViewWidget *>(m_views[view].get())->initialise(nullptr);
-        break;
-    case InterfaceView:
-        static_cast<InterfaceViewWidget *>(m_views[view].get())->initialise(nullptr);
-        break;
-    case TriggerView:
-        static_cast<TriggerViewWidget *>(m_views[view].get())->initialise(nullptr);
-        break;
-    case SimulateView:
-        static_cast<SimulateViewWidget *>(m_views[view].get())->initialise(nullptr);
-        break;
-    case NetworkView:
-        static_cast<NetworkViewWidget *>(m_views[view].get())->initialise(nullptr);
-        break;
-    default:
-        break;
-    }
+    // Only the project view reports progress while it loads.
+    visitView(this->view(view), view,
+              [&](auto *widget) { widget->initialise(view == ProjectView ? progress : nullptr); });
 }
 
 void TanselGUI::cleanView(int view, ProgressHandler *progress)
 {
-    switch (view) {
-    case ProjectView:
-        static_cast<ProjectViewWidget *>(m_views[view].get())->clean(progress);
-        break;
-    case LayoutView:
-        static_cast<LayoutViewWidget *>(m_views[view].get())->clean(nullptr);
-        break;
-    case MappingView:
-        static_cast<MappingViewWidget *>(m_views[view].get())->clean(nullptr);
-        break;
-    case PatchView:
-        static_cast<PatchViewWidget *>(m_views[view].get())->clean(nullptr);
-        break;
-    case DaliView:
-        static_cast<DaliViewWidget *>(m_views[view].get())->clean(nullptr);
-        break;
-    case SceneView:
-        static_cast<SceneViewWidget *>(m_views[view].get())->clean(nullptr);
-        break;
-    case TimelineView:
-        static_cast<TimelineViewWidget *>(m_views[view].get())->clean(nullptr);
-        break;
-    case InterfaceView:
-        static_cast<InterfaceViewWidget *>(m_views[view].get())->clean(nullptr);
-        break;
-    case TriggerView:
-        static_cast<TriggerViewWidget *>(m_views[view].get())->clean(nullptr);
-        break;
-    case SimulateView:
-        static_cast<SimulateViewWidget *>(m_views[view].get())->clean(nullptr);
-        break;
-    case NetworkView:
-        static_cast<NetworkViewWidget *>(m_views[view].get())->clean(progress);
-        break;
-    default:
-        break;
-    }
+    // Only the project and network views report progress while they clean.
+    const bool reports = view == ProjectView || view == NetworkView;
+    visitView(this->view(view), view, [&](auto *widget) { widget->clean(reports ? progress : nullptr); });
 }
 
 void TanselGUI::initialiseViews(ProgressHandler *progress)
@@ -1103,7 +1070,7 @@ bool TanselGUI::askExitQuestion()
     QMessageBox box(m_primaryWindow);
     box.setWindowTitle(tr("Exit Lanterix"));
     box.setText(tr("Closing the primary window will exit the application."));
-    box.setInformativeText(QStringLiteral("Do you want to continue?"));
+    box.setInformativeText(tr("Do you want to continue?"));
     QPushButton *exitButton = box.addButton(tr("Exit"), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Cancel);
     QAbstractButton *clicked = nullptr;

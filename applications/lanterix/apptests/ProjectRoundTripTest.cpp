@@ -11,11 +11,14 @@
 #include "applications/lanterix/apptests/EnsureLaunched.h"
 #include "components/lx_engine/output/Controller.h"
 #include "components/lx_engine/output/NodeKey.h"
+#include "components/lx_engine/programming/TriggerViewState.h"
 #include "zephon_core/app/ArchiveProject.h"
 #include "zephon_core/app/MessageBoxMessageHandler.h"
 #include "zephon_core/app/TanselProjectHeader.h"
 #include "zephon_core/archive/ArrayIterator.h"
 #include "zephon_core/archive/ObjectAccess.h"
+#include "zephon_core/archive/ObjectEdit.h"
+#include "zephon_core/archive/Transaction.h"
 #include "zephon_core/util/ProgressHandler.h"
 #include "zephon_core/util/RememberedFileDialogs.h"
 
@@ -196,6 +199,48 @@ TEST(ProjectRoundTrip, SavedFilesAreReadByTarAndADamagedFileLosesNothing)
     EXPECT_TRUE(app->saveProject());
     EXPECT_TRUE(app->closeProject());
     MessageBoxMessageHandler::setBoxHook(previousBoxes);
+    ZephonApp::setQuestionHook(previousQuestions);
+    setFileDialogHooks(previousDialogs);
+}
+
+// A project opened with no trigger column widths gets the trigger view's
+// defaults, the widths a new project starts with.
+TEST(ProjectRoundTrip, OpeningFillsEmptyTriggerColumns)
+{
+    auto *app = TanselApp::instance();
+    ASSERT_NE(app, nullptr);
+    ensureLaunched(*app);
+    ASSERT_TRUE(app->isLaunched());
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("columns.ql2"));
+    FileDialogHooks dialogs;
+    dialogs.saveDialog = [&](QWidget *, const QString &, const QString &, const QString &, QString *) { return path; };
+    dialogs.openDialog = [&](QWidget *, const QString &, const QString &, const QString &, QString *) { return path; };
+    const FileDialogHooks previousDialogs = setFileDialogHooks(dialogs);
+    const ZephonApp::QuestionHook previousQuestions =
+        ZephonApp::setQuestionHook([](QMessageBox &box) { return box.button(QMessageBox::Discard); });
+
+    constexpr Archive::ObjectId kTriggerViewState = 9;
+    ASSERT_TRUE(app->newProject());
+    const auto created = Archive::getObject<TriggerViewState>(kTriggerViewState);
+    ASSERT_TRUE(created);
+    const std::vector<qint32> defaults = created->columnWidths();
+    ASSERT_EQ(defaults.size(), 6u);
+    {
+        Archive::Transaction transaction(app->project()->databaseId());
+        Archive::editObject<TriggerViewState>(kTriggerViewState)->columnWidths().clear();
+        transaction.commit();
+    }
+    ASSERT_TRUE(app->saveProject());
+    ASSERT_TRUE(app->closeProject());
+
+    ASSERT_TRUE(app->openProject());
+    const auto opened = Archive::getObject<TriggerViewState>(kTriggerViewState);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->columnWidths(), defaults);
+
+    EXPECT_TRUE(app->closeProject());
     ZephonApp::setQuestionHook(previousQuestions);
     setFileDialogHooks(previousDialogs);
 }

@@ -69,8 +69,6 @@ constexpr Archive::ArrayId kCuelistArray = 15;
 constexpr quint32 kIoModuleTrackingCapacity = 32768;
 constexpr quint16 kCurrentUserApiVersion = 12;
 
-// Object numbers 1 to 6 of array 59, in number order (alpha, red, green,
-// blue from the top byte down).
 template <class T> bool isMissing(ObjectId number, DatabaseId databaseId)
 {
     return !Archive::getObjectInContext<T>(number, databaseId);
