@@ -1,33 +1,47 @@
 #include "applications/lanterix/TanselGUI.h"
 
 #include "applications/common/appengine/IssueTracker.h"
+#include "applications/common/comms/RdmMonitor.h"
 #include "applications/lanterix/ProductNames.h"
 #include "applications/lanterix/TanselApp.h"
 #include "applications/lanterix/TanselAppEngine.h"
 #include "applications/lanterix/TanselWindow.h"
 #include "applications/lanterix/models/BrowserModelProxy.h"
+#include "applications/lanterix/models/ControllerUniverseData.h"
+#include "applications/lanterix/OutputLiveManager.h"
+#include "applications/lanterix/widgets/AudioFeedbackWidget.h"
 #include "applications/lanterix/widgets/BrowserButtonBar.h"
 #include "applications/lanterix/widgets/BrowserScrollTracker.h"
 #include "applications/lanterix/widgets/BrowserView.h"
 #include "applications/lanterix/widgets/CloudLoginAction.h"
+#include "applications/lanterix/widgets/ControllerLogWidget.h"
 #include "applications/lanterix/widgets/DaliViewWidget.h"
 #include "applications/lanterix/widgets/InterfaceViewWidget.h"
+#include "applications/lanterix/widgets/LayoutManager.h"
 #include "applications/lanterix/widgets/LayoutViewWidget.h"
 #include "applications/lanterix/widgets/MainToolbar.h"
 #include "applications/lanterix/widgets/MappingViewWidget.h"
 #include "applications/lanterix/widgets/NetworkViewWidget.h"
+#include "applications/lanterix/widgets/OutputLiveMaskWidget.h"
+#include "applications/lanterix/widgets/OutputViewerWidget.h"
 #include "applications/lanterix/widgets/PatchViewWidget.h"
+#include "applications/lanterix/widgets/PlaybackGroupManagementWidget.h"
 #include "applications/lanterix/widgets/ProgressOverlayWidget.h"
 #include "applications/lanterix/widgets/ProjectViewWidget.h"
+#include "applications/lanterix/widgets/RdmDiscoveryWidget.h"
 #include "applications/lanterix/widgets/RebuildProgressAction.h"
 #include "applications/lanterix/widgets/SaveNotificationAction.h"
 #include "applications/lanterix/widgets/SceneViewWidget.h"
 #include "applications/lanterix/widgets/SimulateViewWidget.h"
+#include "applications/lanterix/widgets/TanselPopoverWidgetDelegate.h"
 #include "applications/lanterix/widgets/TanselViewTabBar.h"
+#include "applications/lanterix/widgets/TimecodeViewerWidget.h"
 #include "applications/lanterix/widgets/TimelineViewWidget.h"
 #include "applications/lanterix/widgets/ToolButtonWithoutMenuArrow.h"
 #include "applications/lanterix/widgets/TriggerViewWidget.h"
 #include "components/lx_engine/appengine/GuiFeatureUsageUpdates.h"
+#include "zephon_widgets/PopoverWidgetAction.h"
+#include "zephon_widgets/SmoothResizingContainer.h"
 #include "components/lx_engine/programming/TriggerKinds.h"
 #include "zephon_core/app/ArchiveProject.h"
 #include "zephon_core/app/UndoController.h"
@@ -192,8 +206,13 @@ void TanselGUI::createInstance(TanselAppEngine *engine, GuiFeaturesManager *feat
 
 void TanselGUI::refreshStyle()
 {
-    // The icons that follow the theme are picked up from the "qlby" search
-    // path each time they are loaded; nothing is cached here yet.
+    if (!s_instance)
+        return;
+    if (TanselPopoverWidgetDelegate *painter = TanselPopoverWidgetDelegate::instance())
+        painter->reloadThemeImages();
+    else
+        TanselPopoverWidgetDelegate::install();
+    s_instance->m_outputLiveControlAction->setIcon(QIcon(QStringLiteral("qlby:/icons/output_live_mask.svg")));
 }
 
 void TanselGUI::destroyInstance()
@@ -230,6 +249,9 @@ TanselGUI::TanselGUI(TanselAppEngine *engine, GuiFeaturesManager &features, Prog
     m_primaryWindow = primary;
     updateWindowTitles();
 
+    createToolWindows();
+    makeConnections();
+
     if (ZephonApp *app = ZephonApp::instance())
         connect(app, &ZephonApp::projectPathChanged, this, &TanselGUI::updateWindowTitles);
 
@@ -243,6 +265,9 @@ TanselGUI::TanselGUI(TanselAppEngine *engine, GuiFeaturesManager &features, Prog
 TanselGUI::~TanselGUI()
 {
     setEngineChangeHook(false);
+    // The manager keeps the action, which goes with the controller.
+    if (m_engine && m_engine->outputLiveManager)
+        m_engine->outputLiveManager->setOutputLiveControlAction(nullptr);
     // Views are owned here, not by the windows: take them out before the
     // windows go. Pulled-out windows are children of the primary one.
     m_closingWindows = true;
@@ -307,10 +332,105 @@ void TanselGUI::createActions()
     m_updateSoftwareAction->setVisible(false);
     connect(m_updateSoftwareAction, &QAction::triggered, this, [this] { showView(ProjectView); });
 
+    createPopovers();
+
     // The login dialog it runs belongs to the cloud services, which are not
     // built yet: the action shows the connection state only.
     if (m_engine && m_engine->cloudConnection)
         m_cloudLoginAction = new CloudLoginAction(m_engine->cloudConnection.get(), this);
+}
+
+void TanselGUI::createPopovers()
+{
+    m_outputLivePopover = std::make_unique<SmoothResizingContainer>();
+    m_outputLiveMask = new OutputLiveMaskWidget(m_engine ? m_engine->universeModel.get() : nullptr);
+    m_outputLivePopover->setWidget(m_outputLiveMask);
+    m_outputLiveControlAction = new PopoverWidgetAction(m_outputLivePopover.get(), this);
+    m_outputLiveControlAction->setText(tr("Output Live Control..."));
+    m_outputLiveControlAction->setIconText(tr("Output Live Control..."));
+    // Its icon follows the theme: set by refreshStyle.
+    if (m_engine && m_engine->outputLiveManager)
+        m_engine->outputLiveManager->setOutputLiveControlAction(m_outputLiveControlAction);
+
+    m_playbackGroupsPopover = std::make_unique<PlaybackGroupManagementWidget>();
+    m_managePlaybackGroupsAction = new PopoverWidgetAction(m_playbackGroupsPopover.get(), this);
+    m_managePlaybackGroupsAction->setText(tr("Manage Playback Groups..."));
+    m_managePlaybackGroupsAction->setIconText(tr("Manage..."));
+    m_managePlaybackGroupsAction->setToolTip(tr("Find and edit the playback groups in the project"));
+}
+
+void TanselGUI::createToolWindows()
+{
+    m_audioViewer = std::make_unique<AudioFeedbackWidget>(true);
+    m_controllerLog = new ControllerLogWidget(m_engine, m_primaryWindow);
+    m_outputViewer = new OutputViewerWidget(m_engine ? m_engine->universeModel.get() : nullptr, m_primaryWindow);
+    m_timecodeViewer = std::make_unique<TimecodeViewerWidget>(true);
+    m_rdmDiscovery = new RdmDiscoveryWidget(m_engine, m_primaryWindow);
+}
+
+// The connections of construction: the tool windows and the objects the
+// browser model proxies follow.
+void TanselGUI::makeConnections()
+{
+    // The windows under the primary window go with it; the actions are
+    // unchecked when it closes.
+    const auto showWith = [this](QAction *action, std::function<QWidget *()> window) {
+        connect(action, &QAction::toggled, this, [window = std::move(window)](bool shown) {
+            if (QWidget *shownWindow = window())
+                shownWindow->setVisible(shown);
+        });
+    };
+    showWith(m_audioViewerAction, [this] { return m_audioViewer.get(); });
+    showWith(m_timecodeViewerAction, [this] { return m_timecodeViewer.get(); });
+    showWith(m_outputViewerAction, [this] { return m_outputViewer.data(); });
+    showWith(m_controllerLogViewerAction, [this] { return m_controllerLog.data(); });
+    if (QAction *discovery = RdmDiscoveryWidget::rdmDiscoveryAction()) {
+        connect(discovery, &QAction::triggered, this, [this] {
+            if (!m_rdmDiscovery)
+                return;
+            m_rdmDiscovery->show();
+            m_rdmDiscovery->raise();
+        });
+    }
+    if (!m_engine)
+        return;
+    if (m_engine->rdmMonitor) {
+        connect(m_engine->rdmMonitor.get(), &RdmMonitor::discoveryRequested, this,
+                [this](Archive::ObjectId universeId) {
+                    if (!m_rdmDiscovery)
+                        return;
+                    if (m_rdmDiscovery->selectedUniverse() != universeId)
+                        m_rdmDiscovery->selectUniverse(universeId);
+                    m_rdmDiscovery->start();
+                    m_rdmDiscovery->show();
+                    m_rdmDiscovery->raise();
+                });
+    }
+    if (m_engine->layoutManager) {
+        connect(m_engine->layoutManager.get(), &LayoutManager::currentChanged, this, [this](qint32 layout) {
+            m_browserProxies[0]->setLayout(layout);
+            m_browserProxies[2]->setLayout(layout);
+        });
+    }
+    if (ControllerUniverseData *controllers = m_engine->controllerUniverseData.get()) {
+        connect(controllers, &ControllerUniverseData::controllerChanged, this,
+                [this](Archive::ObjectId controller) { m_browserProxies[3]->setController(qint32(controller)); });
+    }
+}
+
+ControllerLogWidget *TanselGUI::controllerLog() const
+{
+    return m_controllerLog;
+}
+
+OutputViewerWidget *TanselGUI::outputViewer() const
+{
+    return m_outputViewer;
+}
+
+RdmDiscoveryWidget *TanselGUI::rdmDiscovery() const
+{
+    return m_rdmDiscovery;
 }
 
 void TanselGUI::createViews(ProgressHandler &progress)
@@ -573,6 +693,15 @@ void TanselGUI::initialiseViews(ProgressHandler *progress)
         if (view != InterfaceView)
             initialiseView(view, progress);
     }
+    m_audioViewer->refresh();
+    if (m_outputViewer)
+        m_outputViewer->refresh();
+    m_timecodeViewer->refresh();
+    if (m_controllerLog)
+        m_controllerLog->refresh();
+    m_outputLiveMask->refresh();
+    if (m_rdmDiscovery)
+        m_rdmDiscovery->refresh();
     updateViewAvailability();
     updateToolWindowActions();
 }
@@ -581,6 +710,17 @@ void TanselGUI::cleanViews(ProgressHandler *progress)
 {
     for (int view = 0; view < kViewCount; ++view)
         cleanView(view, progress);
+    m_playbackGroupsPopover->clearSelection();
+    m_audioViewer->clear();
+    if (m_outputViewer)
+        m_outputViewer->clear();
+    m_timecodeViewer->clear();
+    if (m_controllerLog)
+        m_controllerLog->clear();
+    if (m_rdmDiscovery) {
+        m_rdmDiscovery->clear();
+        m_rdmDiscovery->hide();
+    }
     m_audioViewerAction->setVisible(false);
     m_timecodeViewerAction->setVisible(false);
 }

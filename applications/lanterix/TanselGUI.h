@@ -18,7 +18,9 @@
 //
 // Thread: GUI only. Ownership: one instance, made by createInstance and
 // deleted by destroyInstance; it owns the views (whichever window shows
-// them), the windows and the actions (Qt children). The engine and the GUI
+// them), the windows, the two popovers' contents, the audio and time-code
+// viewers and the actions (Qt children); the output viewer, the controller
+// log and the RDM discovery window are children of the primary window. The engine and the GUI
 // features manager are not owned and must outlive the instance.
 
 #include "applications/lanterix/GuiFeatureListener.h"
@@ -27,6 +29,7 @@
 #include "zephon_core/util/ProgressHandler.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QStringList>
 
 #include <array>
@@ -35,10 +38,16 @@
 #include <vector>
 
 class ArchiveObjectEvent;
+class AudioFeedbackWidget;
 class BrowserButtonBar;
 class BrowserModelProxy;
 class BrowserScrollTracker;
 class BrowserView;
+class ControllerLogWidget;
+class OutputLiveMaskWidget;
+class OutputViewerWidget;
+class PlaybackGroupManagementWidget;
+class PopoverWidgetAction;
 class QAbstractButton;
 class QAction;
 class QCloseEvent;
@@ -49,8 +58,11 @@ class QMenu;
 class QMessageBox;
 class QToolButton;
 class QVBoxLayout;
+class RdmDiscoveryWidget;
+class SmoothResizingContainer;
 class TanselAppEngine;
 class TanselViewTabBar;
+class TimecodeViewerWidget;
 class TanselWindow;
 class FontEditorWidget;
 class IdChangeSet;
@@ -112,7 +124,9 @@ public:
     // own, so every optional feature reads as off). `progress` gets a range
     // of two steps for the views.
     static void createInstance(TanselAppEngine *engine, GuiFeaturesManager *features, ProgressHandler &progress);
-    // After the style and palette changed: the icons that follow the theme.
+    // After the style and palette changed: the popover frame painter is made
+    // and installed, or reloads its theme images when it exists, and the
+    // "Output Live Control..." icon is set anew. Nothing without an instance.
     static void refreshStyle();
     // Stores the windows' geometry (closing the primary window through the
     // close handling) and deletes the controller. Called once the event loop
@@ -202,6 +216,21 @@ public:
     QAction *updateSoftwareAction() const { return m_updateSoftwareAction; }
     // Null when the engine has no cloud connection.
     QAction *cloudLoginAction() const { return m_cloudLoginAction; }
+    // Open their popovers under the tool button that triggered them.
+    PopoverWidgetAction *outputLiveControlAction() const { return m_outputLiveControlAction; }
+    PopoverWidgetAction *managePlaybackGroupsAction() const { return m_managePlaybackGroupsAction; }
+
+    // The popovers' contents and the tool windows. The output viewer, the
+    // controller log and the RDM discovery window are children of the
+    // primary window: null once it is gone.
+    PlaybackGroupManagementWidget *playbackGroupsPopover() const { return m_playbackGroupsPopover.get(); }
+    OutputLiveMaskWidget *outputLiveMask() const { return m_outputLiveMask; }
+    SmoothResizingContainer *outputLivePopover() const { return m_outputLivePopover.get(); }
+    AudioFeedbackWidget *audioViewer() const { return m_audioViewer.get(); }
+    ControllerLogWidget *controllerLog() const;
+    OutputViewerWidget *outputViewer() const;
+    RdmDiscoveryWidget *rdmDiscovery() const;
+    TimecodeViewerWidget *timecodeViewer() const { return m_timecodeViewer.get(); }
 
     // ---- notifications (TanselGUINotifications.cpp) ----
     // The single entry through which the rest of the program tells the user
@@ -269,7 +298,10 @@ private:
     TanselGUI(TanselAppEngine *engine, GuiFeaturesManager &features, ProgressHandler &progress);
 
     void createActions();
+    void createPopovers();
     void createViews(ProgressHandler &progress);
+    void createToolWindows();
+    void makeConnections();
     void buildMainMenu();
 
     WindowRecord *record(const TanselWindow *window) const;
@@ -300,6 +332,10 @@ private:
 
     TanselAppEngine *m_engine;
     ProgressHandler m_progress;
+    std::unique_ptr<PlaybackGroupManagementWidget> m_playbackGroupsPopover;
+    // Held by m_outputLivePopover.
+    OutputLiveMaskWidget *m_outputLiveMask = nullptr;
+    std::unique_ptr<SmoothResizingContainer> m_outputLivePopover;
     std::array<std::unique_ptr<QWidget>, kViewCount> m_views;
     std::array<QWidget *, kViewCount> m_browserHeaders{};
     std::array<std::unique_ptr<QWidget>, kViewCount> m_ownBrowserHeaders;
@@ -307,6 +343,11 @@ private:
     std::array<BrowserModelProxy *, kBrowserProxyCount> m_browserProxies{};
     BrowserScrollTracker *m_scrollTracker = nullptr;
     std::unique_ptr<QMenu> m_mainMenu;
+    std::unique_ptr<AudioFeedbackWidget> m_audioViewer;
+    QPointer<ControllerLogWidget> m_controllerLog;
+    QPointer<OutputViewerWidget> m_outputViewer;
+    QPointer<RdmDiscoveryWidget> m_rdmDiscovery;
+    std::unique_ptr<TimecodeViewerWidget> m_timecodeViewer;
     std::vector<std::unique_ptr<WindowRecord>> m_windows;
     QStringList m_freeWindowKeys;
     TanselWindow *m_primaryWindow = nullptr;
@@ -319,8 +360,14 @@ private:
     // Registers (or removes) the controller as the engine's "main window"
     // receiver of the change fan-out; nothing without an engine.
     void setEngineChangeHook(bool install);
-    void routeChange(qint32 arrayId, qint32 objectNumber);
-    void deliver(const ChangeRoute &route);
+    // `array` or `object` is the change that reached the controller; both
+    // null for a subscription that carries no record.
+    void routeChange(qint32 arrayId, qint32 objectNumber, const Archive::ArrayChangeSignal *array,
+                     const Archive::ObjectChangeSignal *object);
+    void deliver(const ChangeRoute &route, const Archive::ArrayChangeSignal *array,
+                 const Archive::ObjectChangeSignal *object);
+    void tellToolWindow(const char *name, const char *operation, bool refreshOnly,
+                        const Archive::ArrayChangeSignal *array, const Archive::ObjectChangeSignal *object);
     void tell(const QString &receiver, const char *operation) const;
     void tellView(int view, const char *operation, bool refreshOnly = false) const;
     void tellBrowsers(const char *operation) const;
@@ -338,4 +385,6 @@ private:
     QAction *m_importObjectAction = nullptr;
     QAction *m_exportObjectAction = nullptr;
     QAction *m_updateSoftwareAction = nullptr;
+    PopoverWidgetAction *m_outputLiveControlAction = nullptr;
+    PopoverWidgetAction *m_managePlaybackGroupsAction = nullptr;
 };

@@ -7,9 +7,14 @@
 
 #include "applications/lanterix/TanselAppEngine.h"
 #include "applications/lanterix/TanselWindow.h"
+#include "applications/lanterix/widgets/AudioFeedbackWidget.h"
 #include "applications/lanterix/widgets/BrowserView.h"
 #include "applications/lanterix/widgets/DaliViewWidget.h"
 #include "applications/lanterix/widgets/FontEditorWidget.h"
+#include "applications/lanterix/widgets/OutputLiveMaskWidget.h"
+#include "applications/lanterix/widgets/OutputViewerWidget.h"
+#include "applications/lanterix/widgets/PlaybackGroupManagementWidget.h"
+#include "applications/lanterix/widgets/RdmDiscoveryWidget.h"
 #include "os/DebugOutput.h"
 #include "zephon_core/archive/ArrayChangeSignal.h"
 #include "zephon_core/archive/ObjectChangeSignal.h"
@@ -69,7 +74,12 @@ const char *const kViewReceiverNames[TanselGUI::kViewCount] = {
     "timeline view", "interface view", "trigger view", "simulate view", "network view",
 };
 
+// The names the observer hears for the tool windows and popovers.
 const char *const kRdmDiscoveryWindow = "RDM discovery window";
+const char *const kOutputViewer = "outputViewer";
+const char *const kOutputLiveMask = "outputLiveMask";
+const char *const kPlaybackGroupsPopover = "playbackGroupsPopover";
+const char *const kAudioViewer = "audioViewer";
 
 TanselGUI::UniverseFlagsReader s_universeFlagsReader;
 
@@ -158,7 +168,7 @@ const std::vector<Route> &changeRoutes()
         {10, -1, "customPresetsChanged", {view(G::TimelineView)}},
         {11, -1, "fontsChanged", {view(G::TimelineView)}},
         {12, -1, "daliInterfacesChanged",
-         {view(G::DaliView), view(G::TimelineView), view(G::TriggerView), toolWindow("outputLiveMask", true)}},
+         {view(G::DaliView), view(G::TimelineView), view(G::TriggerView), toolWindow(kOutputLiveMask, true)}},
         {13, -1, "daliScenesChanged", {view(G::DaliView)}},
         {14, -1, "timelinesChanged", {view(G::TimelineView), view(G::TriggerView)}},
         {16, -1, "triggersChanged", {view(G::TriggerView), view(G::SimulateView)}},
@@ -176,7 +186,7 @@ const std::vector<Route> &changeRoutes()
         {28, -1, "objectFoldersChanged", {view(G::MappingView), view(G::SceneView), view(G::TimelineView)}},
         {29, -1, "triggerScriptsChanged", {view(G::TriggerView)}},
         {30, -1, "universesChanged",
-         {toolWindow("outputViewer", true), toolWindow(kRdmDiscoveryWindow), view(G::NetworkView), view(G::PatchView),
+         {toolWindow(kOutputViewer, true), toolWindow(kRdmDiscoveryWindow), view(G::NetworkView), view(G::PatchView),
           refreshView(G::TimelineView)}},
         {34, -1, "fixtureModelsChanged", {view(G::LayoutView), view(G::PatchView), view(G::TimelineView)}},
         {36, -1, "compositionsChanged", {view(G::MappingView)}},
@@ -187,7 +197,7 @@ const std::vector<Route> &changeRoutes()
         {42, -1, "projectReplicationChanged", {view(G::NetworkView)}},
         {43, -1, "adjustmentsChanged", {view(G::MappingView)}},
         {51, -1, "backgroundElementsChanged", {refreshView(G::ProjectView)}},
-        {54, -1, "playbackGroupsChanged", {view(G::TriggerView), toolWindow("playbackGroupsPopover")}},
+        {54, -1, "playbackGroupsChanged", {view(G::TriggerView), toolWindow(kPlaybackGroupsPopover)}},
         {55, -1, "dmxRecordingsChanged", {view(G::TimelineView)}},
         {57, -1, "passThroughBusesChanged", {view(G::NetworkView), view(G::PatchView)}},
         {58, -1, "thirdPartyDevicesChanged", {view(G::NetworkView)}},
@@ -196,7 +206,7 @@ const std::vector<Route> &changeRoutes()
         {kProjectSection, 0, "projectPropertiesChanged",
          {view(G::ProjectView), view(G::NetworkView), view(G::TriggerView), view(G::PatchView)}},
         {kProjectSection, 3, "timecodeBusesChanged", {view(G::NetworkView)}},
-        {kProjectSection, 4, "audioBusesChanged", {toolWindow("audioViewer"), view(G::TimelineView), view(G::NetworkView)}},
+        {kProjectSection, 4, "audioBusesChanged", {toolWindow(kAudioViewer), view(G::TimelineView), view(G::NetworkView)}},
         {kProjectSection, 5, "ethernetSourcesChanged", {refreshView(G::NetworkView)}},
         {kProjectSection, 6, "webInterfacePropertiesChanged", {view(G::ProjectView)}},
         {kProjectSection, 7, "projectObject7Changed", {refreshView(G::TriggerView), view(G::SimulateView)}},
@@ -274,7 +284,51 @@ void TanselGUI::tellActiveBrowser(const char *operation) const
     }
 }
 
-void TanselGUI::deliver(const ChangeRoute &route)
+void TanselGUI::tellToolWindow(const char *name, const char *operation, bool refreshOnly,
+                               const Archive::ArrayChangeSignal *array, const Archive::ObjectChangeSignal *object)
+{
+    QString receiver = QLatin1String(name);
+    if (refreshOnly)
+        receiver += QLatin1String(" (refresh)");
+    tell(receiver, operation);
+
+    // A subscription that carries no record hands the receiver an empty change.
+    const Archive::ArrayChangeSignal noArrayChange;
+    const Archive::ObjectChangeSignal noObjectChange;
+    const Archive::ArrayChangeSignal &arrayChange = array ? *array : noArrayChange;
+    const Archive::ObjectChangeSignal &objectChange = object ? *object : noObjectChange;
+    const auto is = [operation](const char *wanted) { return qstrcmp(operation, wanted) == 0; };
+
+    if (qstrcmp(name, kRdmDiscoveryWindow) == 0) {
+        if (!m_rdmDiscovery)
+            return;
+        if (refreshOnly)
+            m_rdmDiscovery->refresh();
+        else if (is("universesChanged"))
+            m_rdmDiscovery->universesChanged(arrayChange);
+    } else if (qstrcmp(name, kOutputViewer) == 0) {
+        if (!m_outputViewer)
+            return;
+        if (refreshOnly)
+            m_outputViewer->refresh();
+        else if (is("universesChanged"))
+            m_outputViewer->universesChanged(arrayChange);
+    } else if (qstrcmp(name, kOutputLiveMask) == 0) {
+        if (refreshOnly)
+            m_outputLiveMask->refresh();
+    } else if (qstrcmp(name, kPlaybackGroupsPopover) == 0) {
+        if (is("playbackGroupsChanged"))
+            m_playbackGroupsPopover->playbackGroupsChanged(arrayChange);
+    } else if (qstrcmp(name, kAudioViewer) == 0) {
+        if (refreshOnly)
+            m_audioViewer->refresh();
+        else if (is("audioBusesChanged"))
+            m_audioViewer->audioBusesChanged(objectChange);
+    }
+}
+
+void TanselGUI::deliver(const ChangeRoute &route, const Archive::ArrayChangeSignal *array,
+                        const Archive::ObjectChangeSignal *object)
 {
     for (const Receiver &receiver : route.receivers) {
         switch (receiver.kind) {
@@ -284,13 +338,9 @@ void TanselGUI::deliver(const ChangeRoute &route)
         case Kind::Browsers:
             tellBrowsers(route.operation);
             break;
-        case Kind::ToolWindow: {
-            QString name = QLatin1String(receiver.name);
-            if (receiver.refreshOnly)
-                name += QLatin1String(" (refresh)");
-            tell(name, route.operation);
+        case Kind::ToolWindow:
+            tellToolWindow(receiver.name, route.operation, receiver.refreshOnly, array, object);
             break;
-        }
         case Kind::WhenExists:
             // Made by its view on demand; the stand-in views make none.
             break;
@@ -305,7 +355,8 @@ void TanselGUI::deliver(const ChangeRoute &route)
     }
 }
 
-void TanselGUI::routeChange(qint32 arrayId, qint32 objectNumber)
+void TanselGUI::routeChange(qint32 arrayId, qint32 objectNumber, const Archive::ArrayChangeSignal *array,
+                            const Archive::ObjectChangeSignal *object)
 {
     checkGuiThread();
     const bool section = arrayId == kProjectSection || arrayId == kUserInterfaceStateSection;
@@ -314,7 +365,7 @@ void TanselGUI::routeChange(qint32 arrayId, qint32 objectNumber)
     const qint32 wanted = section ? objectNumber : -1;
     for (const ChangeRoute &route : changeRoutes()) {
         if (route.arrayId == arrayId && route.objectNumber == wanted) {
-            deliver(route);
+            deliver(route, array, object);
             return;
         }
     }
@@ -322,7 +373,7 @@ void TanselGUI::routeChange(qint32 arrayId, qint32 objectNumber)
 
 void TanselGUI::arrayChanged(const Archive::ArrayChangeSignal &change)
 {
-    routeChange(qint32(change.arrayId()), -1);
+    routeChange(qint32(change.arrayId()), -1, &change, nullptr);
 }
 
 void TanselGUI::objectChanged(const Archive::ObjectChangeSignal &change)
@@ -330,12 +381,12 @@ void TanselGUI::objectChanged(const Archive::ObjectChangeSignal &change)
     const Archive::ObjectId object = change.objectId();
     if (object > Archive::ObjectId(std::numeric_limits<qint32>::max()))
         return;
-    routeChange(qint32(change.arrayId()), qint32(object));
+    routeChange(qint32(change.arrayId()), qint32(object), nullptr, &change);
 }
 
 void TanselGUI::changeRefreshed(qint32 arrayId, qint32 objectNumber)
 {
-    routeChange(arrayId, objectNumber);
+    routeChange(arrayId, objectNumber, nullptr, nullptr);
 }
 
 // ---------------------------------------------------------------- events
@@ -412,7 +463,8 @@ void TanselGUI::objectCreated(const ArchiveObjectEvent &event)
         tellView(MappingView, operation);
         break;
     case kPlaybackGroupArray:
-        tell(QStringLiteral("playbackGroupsPopover"), operation);
+        tell(QLatin1String(kPlaybackGroupsPopover), operation);
+        m_playbackGroupsPopover->objectCreated(event);
         break;
     default:
         break;
@@ -539,6 +591,8 @@ void TanselGUI::archiveEditFinished()
     checkGuiThread();
     const char *const operation = "archiveEditFinished";
     tell(QLatin1String(kRdmDiscoveryWindow) + QLatin1String(" (refresh)"), operation);
+    if (m_rdmDiscovery)
+        m_rdmDiscovery->refresh();
     tellView(PatchView, operation, true);
     tellView(TriggerView, operation, true);
     tellView(SimulateView, operation, true);

@@ -7,3 +7,17 @@ RdmMonitor::RdmMonitor(NodeController *nodeController, QObject *parent)
 }
 
 RdmMonitor::~RdmMonitor() = default;
+
+void RdmMonitor::requestDiscovery(Archive::ObjectId universeId)
+{
+    m_pendingDiscovery = universeId;
+}
+
+void RdmMonitor::flushDiscoveryRequest()
+{
+    if (!m_pendingDiscovery)
+        return;
+    const Archive::ObjectId universeId = *m_pendingDiscovery;
+    m_pendingDiscovery.reset();
+    Q_EMIT discoveryRequested(universeId);
+}

@@ -1,18 +1,39 @@
 // The main-window controller without the application object: the window
 // set, pop-out and key reuse, the no-project state, closing the primary
-// window with others open, and the scroll tracker.
+// window with others open, the scroll tracker, the popovers and the tool
+// windows.
 
+#include "applications/common/comms/RdmMonitor.h"
 #include "applications/lanterix/GuiFeaturesManager.h"
+#include "applications/lanterix/TanselAppEngine.h"
 #include "applications/lanterix/TanselGUI.h"
 #include "applications/lanterix/TanselWindow.h"
+#include "applications/lanterix/models/BrowserModelProxy.h"
+#include "applications/lanterix/models/ControllerUniverseData.h"
 #include "applications/lanterix/widgets/BrowserScrollTracker.h"
 #include "applications/lanterix/widgets/BrowserView.h"
+#include "applications/lanterix/widgets/ControllerLogWidget.h"
+#include "applications/lanterix/widgets/LayoutManager.h"
+#include "applications/lanterix/widgets/OutputLiveMaskWidget.h"
+#include "applications/lanterix/widgets/OutputViewerWidget.h"
+#include "applications/lanterix/widgets/PlaybackGroupManagementWidget.h"
+#include "applications/lanterix/widgets/RdmDiscoveryWidget.h"
+#include "applications/lanterix/widgets/TanselPopoverWidgetDelegate.h"
 #include "applications/lanterix/widgets/TanselViewTabBar.h"
+#include "zephon_core/util/ArchiveObjectEvent.h"
 #include "zephon_core/util/VersionedSettings.h"
+#include "zephon_widgets/PopoverWidgetAction.h"
+#include "zephon_widgets/SmoothResizingContainer.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtGui/QAction>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QMessageBox>
@@ -259,4 +280,167 @@ TEST_F(TanselGUITest, EndingTheProgramWithPulledOutWindowsAsksNothingAndStoresEv
     EXPECT_EQ(asked, 0);
     EXPECT_TRUE(VersionedSettings::instance().value(QStringLiteral("Geometry/") + secondKey + QStringLiteral("/Size"),
                                                     QVariant(), false).isValid());
+}
+
+TEST_F(TanselGUITest, PopoverActionsCarryTheirTextsAndContents)
+{
+    PopoverWidgetAction *outputLive = gui->outputLiveControlAction();
+    ASSERT_NE(outputLive, nullptr);
+    EXPECT_EQ(outputLive->text(), QStringLiteral("Output Live Control..."));
+    EXPECT_EQ(outputLive->iconText(), QStringLiteral("Output Live Control..."));
+    EXPECT_EQ(outputLive->content(), gui->outputLivePopover());
+    EXPECT_EQ(gui->outputLivePopover()->widget(), gui->outputLiveMask());
+
+    PopoverWidgetAction *groups = gui->managePlaybackGroupsAction();
+    ASSERT_NE(groups, nullptr);
+    EXPECT_EQ(groups->text(), QStringLiteral("Manage Playback Groups..."));
+    EXPECT_EQ(groups->iconText(), QStringLiteral("Manage..."));
+    EXPECT_EQ(groups->toolTip(), QStringLiteral("Find and edit the playback groups in the project"));
+    EXPECT_EQ(groups->content(), gui->playbackGroupsPopover());
+}
+
+TEST_F(TanselGUITest, ViewerActionsShowAndHideTheirToolWindows)
+{
+    QWidget *viewer = gui->outputViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isWindow()) << "a tool window, not a part of the primary window";
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Output Viewer"));
+    EXPECT_FALSE(viewer->isVisible());
+    gui->outputViewerAction()->toggle();
+    EXPECT_TRUE(viewer->isVisible());
+    gui->outputViewerAction()->toggle();
+    EXPECT_FALSE(viewer->isVisible());
+
+    gui->controllerLogViewerAction()->setChecked(true);
+    EXPECT_TRUE(gui->controllerLog()->isVisible());
+    // Closing the primary window unchecks the actions; its tool windows go with it.
+    QPointer<QWidget> log = gui->controllerLog();
+    primary->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(log.isNull());
+    EXPECT_EQ(gui->controllerLog(), nullptr);
+    gui->controllerLogViewerAction()->setChecked(true); // nothing to show, and no crash
+}
+
+TEST_F(TanselGUITest, RdmDiscoveryOpensFromItsActionAndCleaningViewsHidesIt)
+{
+    openProject();
+    RdmDiscoveryWidget *discovery = gui->rdmDiscovery();
+    ASSERT_NE(discovery, nullptr);
+    ASSERT_NE(RdmDiscoveryWidget::rdmDiscoveryAction(), nullptr);
+    RdmDiscoveryWidget::rdmDiscoveryAction()->trigger();
+    EXPECT_TRUE(discovery->isVisible());
+    discovery->selectUniverse(4);
+    discovery->start();
+
+    // A created playback group becomes the popover's selection.
+    BitVector created(8);
+    created.set(3);
+    gui->objectCreated(ArchiveObjectEvent(QEvent::User, 54, created));
+    EXPECT_EQ(gui->playbackGroupsPopover()->selection(), QList<Archive::ObjectId>{3});
+
+    ProgressHandler progress;
+    gui->cleanViews(&progress);
+    EXPECT_FALSE(discovery->isVisible());
+    EXPECT_EQ(discovery->selectedUniverse(), Archive::kNoObject);
+    EXPECT_FALSE(discovery->isStarted());
+    EXPECT_TRUE(gui->playbackGroupsPopover()->selection().isEmpty());
+}
+
+TEST_F(TanselGUITest, RefreshStyleMakesThePopoverPainterCurrentAndSetsTheOutputLiveIcon)
+{
+    QTemporaryDir theme;
+    ASSERT_TRUE(theme.isValid());
+    ASSERT_TRUE(QDir(theme.path()).mkpath(QStringLiteral("popover")));
+    ASSERT_TRUE(QDir(theme.path()).mkpath(QStringLiteral("icons")));
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(theme.filePath(QStringLiteral("popover/up_arrow.png"))));
+    QFile icon(theme.filePath(QStringLiteral("icons/output_live_mask.svg")));
+    ASSERT_TRUE(icon.open(QIODevice::WriteOnly));
+    icon.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\">"
+               "<rect width=\"16\" height=\"16\" fill=\"red\"/></svg>");
+    icon.close();
+    const QStringList previous = QDir::searchPaths(QStringLiteral("qlby"));
+    const auto restore = qScopeGuard([&] { QDir::setSearchPaths(QStringLiteral("qlby"), previous); });
+
+    // Without an instance nothing is made.
+    TanselGUI::destroyInstance();
+    delete TanselPopoverWidgetDelegate::instance();
+    TanselGUI::refreshStyle();
+    EXPECT_EQ(TanselPopoverWidgetDelegate::instance(), nullptr);
+
+    QDir::setSearchPaths(QStringLiteral("qlby"), {theme.path()});
+    ProgressHandler progress;
+    TanselGUI::createInstance(nullptr, nullptr, progress);
+    gui = TanselGUI::instance();
+    TanselPopoverWidgetDelegate *painter = TanselPopoverWidgetDelegate::instance();
+    ASSERT_NE(painter, nullptr) << "made and installed with the controller";
+    EXPECT_FALSE(painter->arrowImage(Qt::UpArrow).isNull());
+    EXPECT_TRUE(painter->arrowImage(Qt::DownArrow).isNull()) << "a missing file gives a null image";
+    EXPECT_FALSE(gui->outputLiveControlAction()->icon().pixmap(16).isNull());
+
+    // A style change reloads the same painter's images and sets the icon again.
+    ASSERT_TRUE(image.save(theme.filePath(QStringLiteral("popover/down_arrow.png"))));
+    gui->outputLiveControlAction()->setIcon(QIcon());
+    TanselGUI::refreshStyle();
+    EXPECT_EQ(TanselPopoverWidgetDelegate::instance(), painter);
+    EXPECT_FALSE(painter->arrowImage(Qt::DownArrow).isNull());
+    EXPECT_FALSE(gui->outputLiveControlAction()->icon().pixmap(16).isNull());
+}
+
+TEST(TanselGUIWithEngine, BrowserProxiesFollowTheCurrentLayoutAndController)
+{
+    QTemporaryDir folder;
+    TanselAppEngine engine;
+    TanselAppEngine::LibraryFolders folders;
+    folders.system = folder.filePath(QStringLiteral("system"));
+    folders.user = folder.filePath(QStringLiteral("user"));
+    folders.downloads = folder.filePath(QStringLiteral("downloads"));
+    engine.fill(nullptr, folders);
+    ProgressHandler progress;
+    TanselGUI::createInstance(&engine, nullptr, progress);
+    const auto cleanup = qScopeGuard([] {
+        TanselGUI::destroyInstance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    TanselGUI *gui = TanselGUI::instance();
+    ASSERT_NE(gui, nullptr);
+    EXPECT_EQ(gui->outputLiveMask()->universeModel(), engine.universeModel.get());
+    EXPECT_EQ(gui->outputViewer()->universeModel(), engine.universeModel.get());
+
+    engine.layoutManager->selectLayout(5);
+    EXPECT_EQ(gui->browserModelProxy(0)->layoutId(), 5);
+    EXPECT_EQ(gui->browserModelProxy(2)->layoutId(), 5);
+    EXPECT_EQ(gui->browserModelProxy(1)->layoutId(), -1) << "only modes 0 and 2 follow the layout";
+
+    engine.controllerUniverseData->setCurrentController(7);
+    EXPECT_EQ(gui->browserModelProxy(3)->controllerId(), 7);
+    engine.controllerUniverseData->setCurrentController(Archive::kNoObject);
+    EXPECT_EQ(gui->browserModelProxy(3)->controllerId(), -1);
+}
+
+TEST(TanselGUIWithEngine, ARequestedRdmDiscoveryOpensTheWindowOnThatUniverse)
+{
+    QTemporaryDir folder;
+    TanselAppEngine engine;
+    TanselAppEngine::LibraryFolders folders;
+    folders.system = folder.filePath(QStringLiteral("system"));
+    engine.fill(nullptr, folders);
+    ProgressHandler progress;
+    TanselGUI::createInstance(&engine, nullptr, progress);
+    const auto cleanup = qScopeGuard([] {
+        TanselGUI::destroyInstance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    RdmDiscoveryWidget *discovery = TanselGUI::instance()->rdmDiscovery();
+    ASSERT_NE(discovery, nullptr);
+
+    engine.rdmMonitor->requestDiscovery(9);
+    EXPECT_FALSE(discovery->isVisible()) << "the request waits for the end of the edit";
+    engine.rdmMonitor->flushDiscoveryRequest();
+
+    EXPECT_EQ(discovery->selectedUniverse(), 9);
+    EXPECT_TRUE(discovery->isStarted());
+    EXPECT_TRUE(discovery->isVisible());
 }
