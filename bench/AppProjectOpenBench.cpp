@@ -24,6 +24,7 @@
 #include "applications/lanterix/ProductNames.h"
 #include "applications/lanterix/ProjectDatabaseFormat.h"
 #include "applications/lanterix/TanselApp.h"
+#include "applications/lanterix/widgets/NewProjectWizard.h"
 #include "components/lx_engine/output/Controller.h"
 #include "components/lx_engine/output/Fixture.h"
 #include "components/lx_engine/output/FixtureModel.h"
@@ -232,6 +233,8 @@ void fillSite()
 // when any step fails.
 bool makeProjectFile(TanselApp &app, const QString &path)
 {
+    // The new project takes the wizard's default choice without a dialog.
+    NewProjectWizard::setAnswerHook([](NewProjectWizard &) { return true; });
     if (!app.newProject()) {
         std::fprintf(stderr, "the new project could not be made\n");
         return false;

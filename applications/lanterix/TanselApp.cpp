@@ -25,6 +25,7 @@
 #include "applications/lanterix/project/TanselLanterixProject.h"
 #include "applications/lanterix/util/DeveloperMode.h"
 #include "applications/lanterix/widgets/InterfaceManager.h"
+#include "applications/lanterix/widgets/NewProjectWizard.h"
 #include "applications/lanterix/widgets/OutsideResourcesMessagePrompt.h"
 #include "applications/lanterix/widgets/TanselStyle.h"
 #include "components/lx_engine/output/UniverseKey.h"
@@ -32,6 +33,7 @@
 #include "components/lx_engine/playback/KernelManager.h"
 #include "components/lx_engine/playback/KernelManagerLoader.h"
 #include "components/lx_engine/playback/LiveVideoIn.h"
+#include "components/lx_engine/playback/TextSlotRegistry.h"
 #include "components/lx_engine/programming/presets/TimelineBuilder.h"
 #include "zephon_core/app/BuildStrings.h"
 #include "zephon_core/app/DatabaseBuildInfo.h"
@@ -147,6 +149,9 @@ TanselApp::TanselApp(int &argc, char **argv)
     QCoreApplication::postEvent(this, new ApplicationLaunchedEvent, 1);
     if (!options.projectPath.isEmpty())
         QCoreApplication::postEvent(this, new FileOpenedEvent(projectPathToOpen(options.projectPath)), 0);
+
+    // The one-second tick tells the text slots of time and date.
+    m_timeTick.setSlotChanged([](const QString &slot) { TextSlotRegistry::instance().notifySlotChanged(slot); });
 
     openLogFile();
 }
@@ -645,9 +650,10 @@ std::unique_ptr<ArchiveProjectInitialiser> TanselApp::createProjectInitialiser()
     const bool altHeld = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
     const bool wizardPreference =
         TanselPreferences::instance().value(TanselPreferences::kShowNewProjectWizard).toBool();
-    // No new-project wizard exists yet: every new project takes the default
-    // controller.
-    return makeNewProjectInitialiser(altHeld, wizardPreference, {});
+    return makeNewProjectInitialiser(altHeld, wizardPreference, [this](LanterixProjectInitialiser &initialiser) {
+        NewProjectWizard wizard(m_engine.get(), activeWindow());
+        return wizard.run(initialiser);
+    });
 }
 
 void TanselApp::currentDatabaseChanged(Archive::DatabaseId databaseId)
@@ -658,12 +664,7 @@ void TanselApp::currentDatabaseChanged(Archive::DatabaseId databaseId)
 
 void TanselApp::onArchiveEdit()
 {
-    // In this order: a controller becomes current when none is, then the
-    // windows catch up.
-    if (m_engine && m_engine->controllerUniverseData)
-        m_engine->controllerUniverseData->ensureController();
-    if (TanselGUI *gui = TanselGUI::instance())
-        gui->archiveEditFinished();
+    TanselAppFanOut::archiveEditFinished(m_engine.get(), TanselGUI::instance(), {});
 }
 
 // ---------------------------------------------------------------- events of the toolkit

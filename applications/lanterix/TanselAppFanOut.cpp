@@ -1,20 +1,26 @@
 #include "applications/lanterix/TanselAppFanOut.h"
 
 #include "applications/common/appengine/DaliEditor.h"
+#include "applications/common/comms/RdmMonitor.h"
 #include "applications/lanterix/OutputLiveManager.h"
 #include "applications/lanterix/SimulationController.h"
 #include "applications/lanterix/TanselAppEngine.h"
 #include "applications/lanterix/TanselGUI.h"
 #include "applications/lanterix/commands/Clipboard.h"
 #include "applications/lanterix/models/AdjustmentPropertyModel.h"
+#include "applications/lanterix/models/BrowserModel.h"
 #include "applications/lanterix/models/ContentTargetPropertyModel.h"
+#include "applications/lanterix/models/ControllerUniverseData.h"
 #include "applications/lanterix/models/SelectedFixturePropertyModel.h"
 #include "applications/lanterix/models/SelectedPixturePropertyModel.h"
 #include "applications/lanterix/plan/PlanSceneRegistry.h"
 #include "applications/lanterix/widgets/InterfaceManager.h"
 #include "applications/lanterix/widgets/LayoutManager.h"
+#include "applications/lanterix/widgets/PatchCache.h"
 #include "applications/lanterix/widgets/RebuildProgressAction.h"
 #include "applications/lanterix/widgets/SceneEditor.h"
+#include "components/lx_engine/io_modules/IoM.h"
+#include "components/lx_engine/playback/PlaybackAPI.h"
 #include "zephon_core/util/ArchiveObjectEvent.h"
 #include "zephon_core/util/IdChangeSet.h"
 
@@ -121,6 +127,29 @@ void issuesChanged(TanselGUI *gui, const QStringList &gained, const QStringList 
                    const Observer &observer)
 {
     tell(observer, "main window", gui, [&](TanselGUI &controller) { controller.issuesChanged(gained, changed, cleared); });
+}
+
+void archiveEditFinished(TanselAppEngine *engine, TanselGUI *gui, const Observer &observer)
+{
+    tell(observer, "patch cache", &PatchCache::instance(), [](PatchCache &receiver) { receiver.flush(); });
+    if (engine) {
+        tell(observer, "RDM monitor", engine->rdmMonitor.get(),
+             [](RdmMonitor &receiver) { receiver.flushDiscoveryRequest(); });
+        tell(observer, "controller universe data", engine->controllerUniverseData.get(),
+             [](ControllerUniverseData &receiver) { receiver.ensureController(); });
+    }
+    tell(observer, "project browser model", BrowserModel::instance(), [](BrowserModel &receiver) { receiver.flush(); });
+    if (observer)
+        observer("IO-module runtime");
+    IoM::refresh();
+    if (observer)
+        observer("playback engine");
+    PlaybackAPI::editFinished();
+    if (engine) {
+        tell(observer, "plan scene registry", engine->planSceneRegistry.get(),
+             [](PlanSceneRegistry &receiver) { receiver.editFinished(); });
+    }
+    tell(observer, "main window", gui, [](TanselGUI &controller) { controller.archiveEditFinished(); });
 }
 
 } // namespace TanselAppFanOut

@@ -57,4 +57,10 @@ LANTERIX_EXPORT void selectedPixtureContainerChanged(TanselAppEngine *engine, Ta
 LANTERIX_EXPORT void issuesChanged(TanselGUI *gui, const QStringList &gained, const QStringList &changed,
                                    const QStringList &cleared, const Observer &observer);
 
+// An edit was committed: the services that collect changes during an edit
+// flush them: patch cache, RDM monitor, controller universe data (a
+// controller becomes current when none is), project browser model, IO-module
+// runtime, playback engine, plan scene registry, last the main window.
+LANTERIX_EXPORT void archiveEditFinished(TanselAppEngine *engine, TanselGUI *gui, const Observer &observer);
+
 } // namespace TanselAppFanOut

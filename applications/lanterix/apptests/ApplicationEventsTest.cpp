@@ -17,6 +17,7 @@
 #include "applications/lanterix/widgets/RebuildProgressAction.h"
 #include "components/lx_engine/editor/TanselSelectionManager.h"
 #include "components/lx_engine/playback/LiveVideoIn.h"
+#include "components/lx_engine/playback/TextSlotRegistry.h"
 #include "components/lx_engine/programming/presets/TimelineBuilder.h"
 #include "zephon_core/app/FileOpenedEvent.h"
 #include "zephon_core/app/MessageBoxMessageHandler.h"
@@ -29,6 +30,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtWidgets/QMessageBox>
+#include <QtTest/QSignalSpy>
 #include <QtWidgets/QToolBar>
 
 #include <memory>
@@ -193,6 +195,23 @@ TEST_F(ApplicationEventsTest, AProjectPathThatCannotBeOpenedLeavesTheProgramRunn
     EXPECT_FALSE(gui->isProjectOpen());
     if (window)
         EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(ApplicationEventsTest, TheTimeTickReachesTheTextSlots)
+{
+    QSignalSpy changed(&TextSlotRegistry::instance(), &TextSlotRegistry::slotChanged);
+    const QDateTime evening(QDate(2026, 3, 1), QTime(23, 59, 59));
+
+    app->timeTick().tick(evening);
+    app->timeTick().tick(evening.addSecs(1));
+    app->timeTick().tick(evening.addSecs(2));
+
+    QStringList slots;
+    for (const QList<QVariant> &arguments : changed)
+        slots.append(arguments.at(0).toString());
+    // Every tick tells the time; the date follows on the first tick of
+    // another day (the first of these differs from any earlier tick's day).
+    EXPECT_EQ(slots, (QStringList{"time", "date", "time", "date", "time"}));
 }
 
 } // namespace

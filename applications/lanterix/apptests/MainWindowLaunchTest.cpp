@@ -8,6 +8,7 @@
 #include "applications/lanterix/TanselAppEngine.h"
 #include "applications/lanterix/TanselGUI.h"
 #include "applications/lanterix/TanselWindow.h"
+#include "applications/lanterix/widgets/NewProjectWizard.h"
 #include "applications/lanterix/widgets/RebuildProgressAction.h"
 #include "applications/lanterix/widgets/SaveNotificationAction.h"
 #include "applications/lanterix/widgets/TanselViewTabBar.h"
@@ -36,6 +37,9 @@ std::unique_ptr<QCoreApplication> createTestApplication(int &, char **)
     static char noSplash[] = "--nosplash";
     static char noGpu[] = "--disable_opencl";
     static char *argv[] = {program, noSplash, noGpu, nullptr};
+    // New projects take the wizard's default choice (one controller of type
+    // 1) without a modal dialog.
+    NewProjectWizard::setAnswerHook([](NewProjectWizard &) { return true; });
     return std::make_unique<TanselApp>(argc, argv);
 }
 

@@ -24,3 +24,15 @@ BrowserModel &BrowserModel::create(GuiFeaturesManager *features, PixtureContaine
         s_instance = new BrowserModel(features, pixtureContainers);
     return *s_instance;
 }
+
+void BrowserModel::flush()
+{
+    if (m_resetPending) {
+        m_resetPending = false;
+        reset();
+    }
+    if (m_expansionChangePending) {
+        m_expansionChangePending = false;
+        Q_EMIT expansionChanged();
+    }
+}

@@ -3,8 +3,9 @@
 // The single, process-wide model behind every project browser: the rows of
 // the project's objects, computed on demand from the database.
 //
-// Stand-in: it lacks the row tree, the change tracking, flush and the icons
-// (reload and reset only record whether it holds the project); it keeps the
+// Stand-in: it lacks the row tree, the change tracking and the icons (reload
+// and reset only record whether it holds the project; flush carries out what
+// was marked pending during an edit); it keeps the
 // GUI features manager and the pixture-container map it was made with. Its
 // subsystem (project browser) completes it.
 //
@@ -38,6 +39,16 @@ public:
     void reset() { m_loaded = false; }
     bool isLoaded() const { return m_loaded; }
 
+    // Marks made during an edit, carried out by flush once it is committed.
+    void markResetPending() { m_resetPending = true; }
+    void markExpansionChanged() { m_expansionChangePending = true; }
+    // After an edit: resets when a reset is pending, then emits
+    // expansionChanged when an expansion change is pending; clears both.
+    void flush();
+
+Q_SIGNALS:
+    void expansionChanged();
+
 private:
     BrowserModel(GuiFeaturesManager *features, PixtureContainerMap *pixtureContainers);
     ~BrowserModel() override;
@@ -45,4 +56,6 @@ private:
     GuiFeaturesManager *m_features;
     PixtureContainerMap *m_pixtureContainers;
     bool m_loaded = false;
+    bool m_resetPending = false;
+    bool m_expansionChangePending = false;
 };

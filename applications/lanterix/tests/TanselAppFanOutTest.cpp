@@ -3,16 +3,20 @@
 // window is skipped rather than dereferenced.
 
 #include "applications/common/appengine/DaliEditor.h"
+#include "applications/common/comms/RdmMonitor.h"
 #include "applications/lanterix/TanselAppEngine.h"
 #include "applications/lanterix/TanselAppFanOut.h"
 #include "applications/lanterix/TanselGUI.h"
 #include "applications/lanterix/commands/Clipboard.h"
 #include "applications/lanterix/commands/ObjectCreatedEvent.h"
 #include "applications/lanterix/models/AdjustmentPropertyModel.h"
+#include "applications/lanterix/models/BrowserModel.h"
 #include "applications/lanterix/models/ContentTargetPropertyModel.h"
 #include "applications/lanterix/models/SelectedPixturePropertyModel.h"
 #include "applications/lanterix/widgets/InterfaceManager.h"
 #include "applications/lanterix/widgets/LayoutManager.h"
+#include "applications/lanterix/widgets/PatchCache.h"
+#include "components/lx_engine/io_modules/IoM.h"
 #include "applications/common/appengine/ObjectEditRequestEvent.h"
 #include "zephon_core/util/IdChangeSet.h"
 
@@ -20,6 +24,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
 
 #include <string>
 #include <vector>
@@ -124,6 +129,53 @@ TEST_F(TanselAppFanOutTest, EachNotificationHasItsReceiversInOrder)
     EXPECT_EQ(engine.layoutManager->lastCreatedArray(), 30);
     EXPECT_EQ(engine.interfaceManager->lastEditRequestArray(), 14);
     EXPECT_EQ(engine.selectedPixturePropertyModel->selectedPixtureContainer(), 7);
+}
+
+// Counts the refreshes the IO-module facade passes on.
+class RefreshCountingRuntime : public IoM::Runtime
+{
+public:
+    void startModules() override {}
+    void stopModules() override {}
+    void netUp() override {}
+    void netDown() override {}
+    void refresh() override { ++refreshes; }
+    int refreshes = 0;
+};
+
+TEST_F(TanselAppFanOutTest, AnEditFinishedFlushesWhatWasCollectedInOrderOnce)
+{
+    ASSERT_NE(gui, nullptr);
+    RefreshCountingRuntime runtime;
+    IoM::setRuntime(&runtime);
+    PatchCache &patch = PatchCache::instance();
+    QSignalSpy patchChanges(&patch, &PatchCache::patchChanged);
+    QSignalSpy discoveries(engine.rdmMonitor.get(), &RdmMonitor::discoveryRequested);
+    patch.markUniverseChanged(12);
+    patch.markFixtureChanged(3);
+    engine.rdmMonitor->requestDiscovery(12);
+
+    TanselAppFanOut::archiveEditFinished(&engine, gui, observer);
+    IoM::setRuntime(nullptr);
+
+    Receivers expected{"patch cache", "RDM monitor", "controller universe data"};
+    // The browser model is process-wide and made by the application's
+    // initialisation; without it the step is skipped.
+    if (BrowserModel::instance())
+        expected.emplace_back("project browser model");
+    expected.insert(expected.end(), {"IO-module runtime", "playback engine", "plan scene registry", "main window"});
+    EXPECT_EQ(told, expected);
+    EXPECT_EQ(runtime.refreshes, 1);
+    ASSERT_EQ(patchChanges.size(), 1);
+    EXPECT_EQ(patchChanges[0][0].value<QSet<quint32>>(), QSet<quint32>{12});
+    EXPECT_EQ(patchChanges[0][1].value<QSet<qint32>>(), QSet<qint32>{3});
+    ASSERT_EQ(discoveries.size(), 1);
+    EXPECT_EQ(discoveries[0][0].value<Archive::ObjectId>(), Archive::ObjectId(12));
+
+    // What was flushed is gone: the next edit announces nothing.
+    TanselAppFanOut::archiveEditFinished(&engine, gui, {});
+    EXPECT_EQ(patchChanges.size(), 1);
+    EXPECT_EQ(discoveries.size(), 1);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "components/lx_engine/appengine/UsageTypes.h"
 
 #include <algorithm>
+#include <utility>
 
 PatchCache &PatchCache::instance()
 {
@@ -19,6 +20,15 @@ void PatchCache::insertRecord(const PatchRecordContainer::Entry &entry)
 void PatchCache::clear()
 {
     m_records.clear();
+}
+
+void PatchCache::flush()
+{
+    if (m_changedUniverses.isEmpty() && m_changedFixtures.isEmpty())
+        return;
+    const QSet<quint32> universes = std::exchange(m_changedUniverses, {});
+    const QSet<qint32> fixtures = std::exchange(m_changedFixtures, {});
+    Q_EMIT patchChanged(universes, fixtures);
 }
 
 std::vector<PatchRecordContainer::Entry> PatchCache::findPatchByUniverse(quint32 universeId) const

@@ -4,18 +4,24 @@
 // patch editor, the clipboard and the output code.
 //
 // Stand-in: holds the records given to insertRecord and answers by universe,
-// fixture and part; the patch editor completes it with building the index
-// from the project's universes and the change signal.
+// fixture and part, and collects the changed universes and fixtures that
+// flush announces; the patch editor completes it with building the index
+// from the project's universes and with marking the changes it is told of.
 //
 // Thread: GUI. Created on first use and kept until the process ends.
 
 #include "applications/lanterix/LanterixGlobal.h"
 #include "applications/lanterix/widgets/PatchRecordContainer.h"
 
+#include <QtCore/QObject>
+#include <QtCore/QSet>
+
 #include <vector>
 
-class LANTERIX_EXPORT PatchCache
+class LANTERIX_EXPORT PatchCache : public QObject
 {
+    Q_OBJECT
+
 public:
     static PatchCache &instance();
 
@@ -39,8 +45,21 @@ public:
     // above 0xFFFFFF) whose container, capped the same way, is the low byte.
     std::vector<PatchRecordContainer::Entry> findPatchByFixturePart(quint32 partKey) const;
 
+    // Changes collected during an edit: universe object numbers (array 30)
+    // and fixture numbers (array 2).
+    void markUniverseChanged(quint32 universeId) { m_changedUniverses.insert(universeId); }
+    void markFixtureChanged(qint32 fixture) { m_changedFixtures.insert(fixture); }
+    // After an edit: emits patchChanged with both sets when either is not
+    // empty, then empties them.
+    void flush();
+
+Q_SIGNALS:
+    void patchChanged(const QSet<quint32> &universes, const QSet<qint32> &fixtures);
+
 private:
     PatchCache() = default;
 
     PatchRecordContainer m_records;
+    QSet<quint32> m_changedUniverses;
+    QSet<qint32> m_changedFixtures;
 };

@@ -14,6 +14,7 @@ Runtime::~Runtime() = default;
 void Runtime::init(const QString &, const QString &, const QString &) {}
 void Runtime::setFolder(const QString &) {}
 void Runtime::shutdown() {}
+void Runtime::refresh() {}
 
 void setRuntime(Runtime *runtime)
 {
@@ -43,6 +44,12 @@ void shutdown()
 {
     if (Runtime *current = s_runtime.load())
         current->shutdown();
+}
+
+void refresh()
+{
+    if (Runtime *current = s_runtime.load())
+        current->refresh();
 }
 
 void startModules()

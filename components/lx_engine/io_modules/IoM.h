@@ -7,7 +7,7 @@
 // IoM::Runtime; with none installed the runtime counts as absent: init,
 // shutdown, netUp and netDown do nothing, and setFolder, startModules and
 // stopModules, which require the runtime, report an assertion and do
-// nothing. No thread is started here; refresh is not here yet.
+// nothing; refresh does nothing without a runtime. No thread is started here.
 //
 // Thread: called on the GUI thread; the installed runtime must outlive its
 // installation.
@@ -31,6 +31,8 @@ public:
     virtual void init(const QString &folder, const QString &certificateFile, const QString &keyFile);
     virtual void setFolder(const QString &folder);
     virtual void shutdown();
+    // The project's IO modules or instances changed (after an edit).
+    virtual void refresh();
 };
 
 // Installs `runtime` (nullptr: none); not owned.
@@ -45,6 +47,8 @@ LX_ENGINE_EXPORT void init(const QString &folder, const QString &certificateFile
 LX_ENGINE_EXPORT void setFolder(const QString &folder);
 // Tells the runtime's thread to quit and waits until the runtime is gone.
 LX_ENGINE_EXPORT void shutdown();
+// After an edit: refreshes the runtime when it exists.
+LX_ENGINE_EXPORT void refresh();
 // Starts every loaded or stopped module and instance (high priority).
 LX_ENGINE_EXPORT void startModules();
 // Stops every running instance and module (high priority).

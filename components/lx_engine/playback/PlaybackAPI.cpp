@@ -15,6 +15,7 @@ void Engine::startEngine() {}
 void Engine::stopEngine() {}
 void Engine::unloadProject() {}
 void Engine::setProjectFolder(const QString &) {}
+void Engine::editFinished() {}
 
 void setEngine(Engine *engine)
 {
@@ -156,6 +157,12 @@ void setProjectFolder(const QString &folder)
 {
     if (Engine *current = s_engine.load())
         current->setProjectFolder(folder);
+}
+
+void editFinished()
+{
+    if (Engine *current = s_engine.load())
+        current->editFinished();
 }
 
 namespace {

@@ -8,7 +8,8 @@
 // installed PlaybackAPI::Engine; with none installed, commands are dropped
 // and queries answer "nothing runs" (time 0, no playback). The project
 // loading and the engine's start and stop reach the installed engine only:
-// no thread runs here. The change entry points are not here yet.
+// no thread runs here. Of the change entry points only the end of an edit
+// is here.
 //
 // Thread: the calls are made on the GUI thread; the installed engine must
 // outlive its installation.
@@ -52,6 +53,9 @@ public:
     virtual void stopEngine();
     virtual void unloadProject();
     virtual void setProjectFolder(const QString &folder);
+    // An edit was committed: the engine clears its edit-in-progress mark
+    // under its change lock.
+    virtual void editFinished();
 };
 
 // Installs `engine` (nullptr: none); not owned.
@@ -100,6 +104,8 @@ LX_ENGINE_EXPORT void startEngine();
 LX_ENGINE_EXPORT void stopEngine();
 LX_ENGINE_EXPORT void unloadProject();
 LX_ENGINE_EXPORT void setProjectFolder(const QString &folder);
+// An edit was committed (GUI thread, after the commit's notifications).
+LX_ENGINE_EXPORT void editFinished();
 
 // The switches of the engine's test runs: dump each frame's output to a file
 // for the first `dumpLengthCs` centiseconds, advance one frame at a time,
