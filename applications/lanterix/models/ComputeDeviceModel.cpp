@@ -25,18 +25,14 @@ void ComputeDeviceModel::setDevices(std::vector<std::unique_ptr<ComputeDevice>> 
     beginResetModel();
     m_rows.clear();
     Record autoDetect;
-    autoDetect.description = tr("Auto-detect");
+    autoDetect.about.score = 1;
+    autoDetect.about.description = tr("Auto-detect");
     m_rows.push_back(std::move(autoDetect));
     for (std::unique_ptr<ComputeDevice> &device : devices) {
         if (!device || rowOf(device->platformIndex(), device->deviceIndex()) >= 0)
             continue;
         Record record;
-        record.platformIndex = device->platformIndex();
-        record.deviceIndex = device->deviceIndex();
-        record.platformName = device->platformName();
-        record.deviceName = device->deviceName();
-        record.score = device->score();
-        record.description = device->description();
+        record.about = device->details();
         record.device = std::move(device);
         m_rows.push_back(std::move(record));
     }
@@ -60,13 +56,13 @@ QVariant ComputeDeviceModel::data(const QModelIndex &index, int role) const
     const Record &record = m_rows[size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
-        return index.column() == 0 ? QVariant(record.description) : QVariant();
+        return index.column() == 0 ? QVariant(record.about.description) : QVariant();
     case kVersionRole:
         return QVariant::fromValue(record.device ? record.device->version() : ComputeDeviceVersion{1, 2});
     case kInfoRole:
         return QVariant::fromValue(infoOf(record));
     case kScoreRole:
-        return QVariant(quint32(record.score));
+        return QVariant(quint32(record.about.score));
     default:
         return {};
     }
@@ -83,10 +79,10 @@ ComputeDeviceInfo ComputeDeviceModel::bestDeviceInfo() const
 {
     const Record *best = nullptr;
     for (const Record &record : m_rows) {
-        if (!best || record.score >= best->score)
+        if (!best || record.about.score >= best->about.score)
             best = &record;
     }
-    if (!best || best->score == 0 || !best->device)
+    if (!best || best->about.score == 0 || !best->device)
         return {};
     return infoOf(*best);
 }
@@ -96,11 +92,12 @@ QModelIndex ComputeDeviceModel::indexOfDevice(const ComputeDeviceInfo &info) con
     const int row = rowOf(info.platformIndex, info.deviceIndex);
     if (row >= 0) {
         const Record &record = m_rows[size_t(row)];
-        if (!record.device || (record.platformName == info.platformName && record.deviceName == info.deviceName))
+        if (!record.device
+            || (record.about.platformName == info.platformName && record.about.deviceName == info.deviceName))
             return index(row);
     }
     for (size_t i = 0; i < m_rows.size(); ++i) {
-        if (m_rows[i].platformName == info.platformName && m_rows[i].deviceName == info.deviceName)
+        if (m_rows[i].about.platformName == info.platformName && m_rows[i].about.deviceName == info.deviceName)
             return index(int(i));
     }
     return {};
@@ -116,13 +113,13 @@ ComputeDeviceInfo ComputeDeviceModel::infoOf(const Record &record) const
 {
     if (!record.device)
         return {};
-    return {record.platformName, record.platformIndex, record.deviceName, record.deviceIndex};
+    return {record.about.platformName, record.about.platformIndex, record.about.deviceName, record.about.deviceIndex};
 }
 
 int ComputeDeviceModel::rowOf(qint32 platformIndex, qint32 deviceIndex) const
 {
     for (size_t i = 0; i < m_rows.size(); ++i) {
-        if (m_rows[i].platformIndex == platformIndex && m_rows[i].deviceIndex == deviceIndex)
+        if (m_rows[i].about.platformIndex == platformIndex && m_rows[i].about.deviceIndex == deviceIndex)
             return int(i);
     }
     return -1;

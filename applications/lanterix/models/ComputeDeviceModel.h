@@ -64,12 +64,8 @@ public:
 private:
     struct Record
     {
-        qint32 platformIndex = -1;
-        qint32 deviceIndex = -1;
-        QString platformName;
-        QString deviceName;
-        qint32 score = 1;
-        QString description;
+        // The device's own, or (-1, -1), score 1 and "Auto-detect".
+        ComputeDevice::Description about;
         std::unique_ptr<ComputeDevice> device; // none for "Auto-detect"
     };
 

@@ -54,6 +54,8 @@ public:
     qint32 score() const { return m_description.score; }
     const QString &description() const { return m_description.description; }
     ComputeDeviceVersion version() const { return m_description.version; }
+    // All of the above at once.
+    const Description &details() const { return m_description; }
 
 private:
     Description m_description;
